@@ -75,11 +75,11 @@ Attempt CheckSchema(sqlite3* db) {
         }
         return {Verdict::Ok, {}, db};
     }
-    // cid, name, type, notnull, default, pk
+    // cid, name, type, notnull, default, pk. The key reads as NOT NULL only in a WITHOUT ROWID table.
     rc = QueryRows(db, "PRAGMA table_info(save)", rows);
     if (rc != SQLITE_OK) return Fail(db, rc, "reading the table failed");
     const std::vector<std::vector<std::string>> expected = {
-        {"0", "key", "TEXT", "0", "", "1"},
+        {"0", "key", "TEXT", "1", "", "1"},
         {"1", "type", "INTEGER", "1", "", "0"},
         {"2", "value", "", "0", "", "0"},
     };
@@ -93,22 +93,25 @@ Attempt TryOpen(const std::string& path) {
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return Fail(db, rc, "opening failed");
     sqlite3_extended_result_codes(db, 1);
+    // Checking must not change the file: a rejected one is kept as it was found, log included. So no
+    // checkpoint on close and no journal-mode switch until the checks pass.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     std::vector<std::vector<std::string>> rows;
-    // The first statement reads the header: a file that is no database fails here.
-    rc = QueryRows(db, "PRAGMA journal_mode=WAL", rows);
+    // The first read looks at the header: a file that is no database fails here.
+    rc = QueryRows(db, "PRAGMA quick_check", rows);
     if (rc != SQLITE_OK) return Fail(db, rc, "reading failed");
+    if (rows.size() != 1 || rows[0].empty() || rows[0][0] != "ok")
+        return Reject(db, "the integrity check failed: " + (rows.empty() || rows[0].empty() ? "no result" : rows[0][0]));
+    Attempt a = CheckSchema(db);
+    if (a.verdict != Verdict::Ok) return a;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+    rc = QueryRows(db, "PRAGMA journal_mode=WAL", rows);
+    if (rc != SQLITE_OK) return Fail(db, rc, "setting up failed");
     const std::string mode = rows.empty() || rows[0].empty() ? "" : rows[0][0];
     rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return Fail(db, rc, "setting up failed");
-
-    rc = QueryRows(db, "PRAGMA quick_check", rows);
-    if (rc != SQLITE_OK) return Fail(db, rc, "checking failed");
-    if (rows.size() != 1 || rows[0].empty() || rows[0][0] != "ok") {
-        return Reject(db, "the integrity check failed: " + (rows.empty() || rows[0].empty() ? "no result" : rows[0][0]));
-    }
-    Attempt a = CheckSchema(db);
-    if (a.verdict != Verdict::Ok) return a;
 
     if (sqlite3_db_readonly(db, "main") == 1) {
         Log::Warning("save store " + path + " is read-only: progress will not be saved");

@@ -1,0 +1,82 @@
+// A child process writes and saves in a loop, reporting each saved counter through a pipe; it is killed
+// with SIGKILL at a random moment. Every counter it reported must be in the store afterwards.
+#include "engine/platform/SaveStore.h"
+
+#include "engine/core/Log.h"
+#include "tests/engine/platform/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace ps {
+namespace {
+
+[[noreturn]] void WriteUntilKilled(const std::string& path, int out) {
+    auto store = SaveStore::Open(path);
+    for (int i = store->GetInt("counter", -1) + 1;; ++i) {
+        store->SetInt("counter", i);
+        store->SetInt("k" + std::to_string(i), i * 7);
+        store->SetString("s" + std::to_string(i), std::string(size_t(i % 300), 'z'));
+        store->Save();
+        if (write(out, &i, sizeof i) != sizeof i) _exit(3);
+    }
+}
+
+// Returns the last counter the child reported before it died.
+int RunAndKill(const std::string& path, int reportsBeforeKill) {
+    int fds[2];
+    if (pipe(fds) != 0) return -2;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        WriteUntilKilled(path, fds[1]);
+    }
+    close(fds[1]);
+    int last = -1, value = 0, seen = 0;
+    while (read(fds[0], &value, sizeof value) == sizeof value) {
+        last = value;
+        if (++seen == reportsBeforeKill) kill(child, SIGKILL);
+    }
+    // The pipe closed: the child is dead. Anything it wrote before dying was read above.
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended on its own: " << status;
+    return last;
+}
+
+TEST(SaveStoreKill, EverySavedKeySurvivesSigkill) {
+    test::TempFolder dir;
+    const std::string path = dir.File("save.db");
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+
+    int reported = -1;
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int last = RunAndKill(path, std::uniform_int_distribution<int>(1, 400)(rng));
+        ASSERT_GT(last, reported);
+        reported = last;
+
+        LogCapture log;
+        auto store = SaveStore::Open(path);
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
+        // The child may have saved one more than it managed to report.
+        EXPECT_GE(store->GetInt("counter", -1), reported);
+        int missing = 0;
+        for (int i = 0; i <= reported; ++i) {
+            if (store->GetInt("k" + std::to_string(i), -1) != i * 7 ||
+                store->GetString("s" + std::to_string(i), "?") != std::string(size_t(i % 300), 'z'))
+                ++missing;
+        }
+        EXPECT_EQ(missing, 0) << "of " << reported + 1 << " reported saves";
+    }
+}
+
+} // namespace
+} // namespace ps
