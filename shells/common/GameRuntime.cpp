@@ -1,0 +1,79 @@
+#include "shells/common/GameRuntime.h"
+
+#include <cstdio>
+
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Random.h"
+#include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/UserPaths.h"
+#include "shells/common/Modules.h"
+
+namespace ps::shell {
+
+GameRuntime::GameRuntime() = default;
+
+GameRuntime::~GameRuntime() { Shutdown(); }
+
+bool GameRuntime::Start(const Options& o, HostBridge& host, std::string& error) {
+    if (!o.assets.empty()) Paths::SetAssets(o.assets);
+    if (!o.lang.empty()) DeviceLanguage::SetOverride(o.lang);
+    Random::Seed(o.seed ? *o.seed : 20261229u);
+
+    std::string save = o.savePath.empty() ? UserPaths::DefaultStorePath() : o.savePath;
+    store_ = SaveStore::Open(save);
+    SaveStore::SetCurrent(store_.get());
+
+    host_ = &host;
+    HostBridge::SetCurrent(host_);
+    if (o.traceHost) {
+        traceObserver_ = host.AddObserver([](HostBridge::Direction d, std::string_view name, std::string_view text) {
+            std::printf("host%c %.*s%s%.*s\n", d == HostBridge::Direction::Outbound ? '>' : '<', int(name.size()),
+                        name.data(), text.empty() ? "" : " ", int(text.size()), text.data());
+            std::fflush(stdout);
+        });
+    }
+
+    world_ = std::make_unique<World>();
+    world_->MakeCurrent();
+    RegisterAllTypes();
+    AddEngineSystems(*world_);
+
+    std::string scene = o.scene;
+    if (scene.empty()) {
+        const auto& build = SceneLoader::BuildList();
+        if (build.empty()) {
+            error = "no scenes listed in " + Paths::Assets() + "/scenes/build.json";
+            return false;
+        }
+        scene = build.front();
+    }
+    if (!SceneLoader::SceneExists(scene)) {
+        error = "scene not found: " + scene + " (looked in " + Paths::Assets() + "/scenes/)";
+        return false;
+    }
+    if (!SceneLoader::LoadScene(scene) || world_->sceneName() != scene) {
+        error = "the scene " + scene + " could not be loaded (see the log above)";
+        return false;
+    }
+    return true;
+}
+
+void GameRuntime::Step(float dt) {
+    if (host_) host_->Pump();
+    world_->Frame(dt);
+}
+
+void GameRuntime::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    if (store_) store_->Save();
+    world_.reset();
+    if (host_ && traceObserver_ >= 0) host_->RemoveObserver(traceObserver_);
+    if (&HostBridge::Current() == host_) HostBridge::SetCurrent(nullptr);
+    if (&SaveStore::Current() == store_.get()) SaveStore::SetCurrent(nullptr);
+    store_.reset();
+}
+
+} // namespace ps::shell

@@ -1,0 +1,93 @@
+#include "shells/common/Options.h"
+
+#include <cstdlib>
+
+namespace ps::shell {
+namespace {
+bool ToLong(const std::string& s, long& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    long v = std::strtol(s.c_str(), &end, 10);
+    if (*end) return false;
+    out = v;
+    return true;
+}
+} // namespace
+
+std::string HelpText() {
+    return "usage: pocketstrike [options]\n"
+           "  --headless            run with no window, GPU or sound device (fixed 1/60 s frames)\n"
+           "  --scene NAME          start in this scene instead of the first one\n"
+           "  --frames N            step N frames, then exit\n"
+           "  --seed N              seed of the game's random numbers\n"
+           "  --save PATH           the save store file (default: the per-user data folder)\n"
+           "  --lang en|zh          language instead of the device's\n"
+           "  --screenshot PATH     write the last frame as PNG\n"
+           "  --window WxH          window size (default 1280x720)\n"
+           "  --fullscreen          full screen window\n"
+           "  --trace-host          print every host command (host> NAME PARAM) and message (host< NAME TEXT)\n"
+           "  --channel FILE        channel profile JSON the host shell answers with\n"
+           "  --start-image FILE    PNG the host shell sends as the start picture\n"
+           "  --script FILE         run a scripted session\n"
+           "  --record FILE         record everything that comes from outside\n"
+           "  --replay FILE         replay a recording frame for frame\n"
+           "  --assets DIR          the game's assets folder\n"
+           "  --help                this text\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--trace-host") o.traceHost = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--scene") { if (!value(o.scene)) return std::nullopt; }
+        else if (a == "--save") { if (!value(o.savePath)) return std::nullopt; }
+        else if (a == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }
+        else if (a == "--channel") { if (!value(o.channelFile)) return std::nullopt; }
+        else if (a == "--start-image") { if (!value(o.startImage)) return std::nullopt; }
+        else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
+        else if (a == "--record") { if (!value(o.record)) return std::nullopt; }
+        else if (a == "--replay") { if (!value(o.replay)) return std::nullopt; }
+        else if (a == "--assets") { if (!value(o.assets)) return std::nullopt; }
+        else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!ToLong(v, o.frames) || o.frames < 0) return error = "--frames wants a whole number >= 0", std::nullopt;
+        } else if (a == "--seed") {
+            long s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ToLong(v, s) || s < 0 || s > 0xffffffffL) return error = "--seed wants a whole number >= 0", std::nullopt;
+            o.seed = unsigned(s);
+        } else if (a == "--lang") {
+            if (!value(o.lang)) return std::nullopt;
+            if (o.lang != "en" && o.lang != "zh") return error = "--lang wants en or zh", std::nullopt;
+        } else if (a == "--window") {
+            if (!value(v)) return std::nullopt;
+            size_t x = v.find('x');
+            long w = 0, h = 0;
+            if (x == std::string::npos || !ToLong(v.substr(0, x), w) || !ToLong(v.substr(x + 1), h) || w < 64 ||
+                h < 64 || w > 16384 || h > 16384)
+                return error = "--window wants WIDTHxHEIGHT, e.g. 1280x720", std::nullopt;
+            o.windowWidth = int(w);
+            o.windowHeight = int(h);
+        } else {
+            error = "unknown option: " + a + " (see --help)";
+            return std::nullopt;
+        }
+    }
+    if (!o.record.empty() && !o.replay.empty()) return error = "--record and --replay cannot be used together", std::nullopt;
+    return o;
+}
+
+} // namespace ps::shell
