@@ -40,11 +40,12 @@ size_t HostBridge::Queued() const {
 }
 
 void HostBridge::Pump() {
-    std::deque<std::pair<std::string, std::string>> batch;
-    {
-        std::lock_guard lock(queueMutex_);
-        batch.swap(queue_);
-    }
+    // Called every frame and nearly always idle: do not build an empty batch then.
+    std::unique_lock lock(queueMutex_);
+    if (queue_.empty()) return;
+    auto batch = std::move(queue_);
+    queue_.clear(); // a moved-from deque is valid but unspecified
+    lock.unlock();
     for (const auto& [name, text] : batch) Deliver(name, text);
 }
 

@@ -167,6 +167,11 @@ std::string DamagedName(const std::string& path) {
 
 Opened Open(const std::string& path) {
     if (path == ":memory:") return InMemory();
+    if (path.empty()) {
+        // SQLite would make a private temporary file of it, deleted at close: say so instead.
+        Log::Error("save store has no path: progress is kept in memory only");
+        return InMemory();
+    }
 
     std::error_code ec;
     const fs::path parent = fs::path(path).parent_path();

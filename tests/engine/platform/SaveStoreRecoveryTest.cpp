@@ -182,18 +182,21 @@ TEST(SaveStoreRecovery, EmptyFileIsAFreshStoreNotDamage) {
     EXPECT_TRUE(DamagedCopies(dir.Path()).empty());
 }
 
-TEST(SaveStoreRecovery, UnwritableLocationFallsBackToMemory) {
+TEST(SaveStoreRecovery, UnusableLocationFallsBackToMemory) {
     QuietLog quiet;
     TempFolder dir;
     const std::string blocker = dir.File("not-a-folder");
     WriteFile(blocker, "a file where the folder should be");
-    LogCapture log;
-    auto store = SaveStore::Open(blocker + "/save.db");
-    EXPECT_FALSE(store->Persistent());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "memory only")) << log.Joined();
-    store->SetInt("x", 1);
-    store->Save();
-    EXPECT_EQ(store->GetInt("x"), 1);
+    for (const std::string& path : {blocker + "/save.db", std::string()}) {
+        SCOPED_TRACE(path);
+        LogCapture log;
+        auto store = SaveStore::Open(path);
+        EXPECT_FALSE(store->Persistent());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "memory only")) << log.Joined();
+        store->SetInt("x", 1);
+        store->Save();
+        EXPECT_EQ(store->GetInt("x"), 1);
+    }
     EXPECT_EQ(ReadFile(blocker), "a file where the folder should be");
 }
 
