@@ -26,7 +26,7 @@ MessageTable& MessageTable::Inherit(const MessageTable& base) {
 }
 
 const MessageTable::Handler* MessageTable::Find(std::string_view name) const {
-    auto it = handlers_.find(std::string(name));
+    auto it = handlers_.find(name);
     return it == handlers_.end() ? nullptr : &it->second;
 }
 

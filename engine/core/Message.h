@@ -60,7 +60,11 @@ private:
     static bool ToInt(const MsgArg& a, int& out);
     static bool ToFloat(const MsgArg& a, float& out);
     static void BadArg(const char* wanted, const MsgArg& got);
-    std::unordered_map<std::string, Handler> handlers_;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, Handler, NameHash, std::equal_to<>> handlers_;
 };
 
 } // namespace ps

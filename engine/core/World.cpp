@@ -255,17 +255,28 @@ void World::RunFirstActivations() {
     }
 }
 
+template <int Which>
+static void TickAll(std::vector<Behaviour*>& items) {
+    const size_t n = items.size();
+    Behaviour* const* data = items.data();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = data[i];
+        if (!b || !b->firstActivated()) continue;
+        if constexpr (Which == kFrame) b->Tick();
+        else if constexpr (Which == kLate) b->LateTick();
+        else b->PhysicsTick();
+        // A tick may add behaviours (the vector may move): re-read it.
+        data = items.data();
+    }
+}
+
 void World::RunTicks(int which) {
     TickList& list = ticks_[which];
-    const size_t n = list.items.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = list.items[i];
-        if (!b || !b->firstActivated_) continue;
-        switch (which) {
-        case kFrame: b->Tick(); break;
-        case kLate: b->LateTick(); break;
-        default: b->PhysicsTick(); break;
-        }
+    if (list.items.empty()) return;
+    switch (which) {
+    case kFrame: TickAll<kFrame>(list.items); break;
+    case kLate: TickAll<kLate>(list.items); break;
+    default: TickAll<kPhysics>(list.items); break;
     }
     list.Compact(which);
 }
