@@ -1,0 +1,168 @@
+#include "shells/common/Script.h"
+
+#include <cstdlib>
+#include <set>
+#include <sstream>
+
+namespace ps::shell {
+namespace {
+
+bool ParseNumber(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return *end == 0;
+}
+
+std::vector<std::string> Words(const std::string& s) {
+    std::istringstream in(s);
+    std::vector<std::string> out;
+    std::string w;
+    while (in >> w) out.push_back(w);
+    return out;
+}
+
+std::string Trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return {};
+    size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+// The text after the first `n` words of `s`.
+std::string After(const std::string& s, int n) {
+    size_t pos = 0;
+    for (int i = 0; i < n; ++i) {
+        pos = s.find_first_not_of(" \t", pos);
+        if (pos == std::string::npos) return {};
+        pos = s.find_first_of(" \t", pos);
+        if (pos == std::string::npos) return {};
+    }
+    pos = s.find_first_not_of(" \t", pos);
+    return pos == std::string::npos ? std::string() : s.substr(pos);
+}
+
+struct Shape {
+    int min, max; // argument counts; max -1 = any
+    const char* usage;
+};
+
+const std::vector<std::pair<std::string, Shape>>& Verbs() {
+    static const std::vector<std::pair<std::string, Shape>> v = {
+        {"host", {1, -1, "host NAME [TEXT...]"}},
+        {"answer", {2, -1, "answer COMMAND MESSAGE [TEXT...]"}},
+        {"tap", {1, 1, "tap PATH"}},
+        {"press", {1, 1, "press PATH"}},
+        {"release", {1, 1, "release PATH"}},
+        {"touch", {3, 3, "touch ID X Y"}},
+        {"drag", {3, 3, "drag ID X Y"}},
+        {"lift", {1, 1, "lift ID"}},
+        {"key", {2, 2, "key NAME down|up"}},
+        {"stick", {3, 3, "stick TAG X Y"}},
+        {"clock", {1, 1, "clock +SECONDS"}},
+        {"timescale", {1, 1, "timescale V"}},
+        {"expect-log", {1, -1, "expect-log TEXT"}},
+        {"expect-sent", {1, -1, "expect-sent NAME [PARAM]"}},
+        {"expect-store", {2, -1, "expect-store KEY VALUE"}},
+        {"expect-scene", {1, 1, "expect-scene NAME"}},
+        {"expect-active", {2, 2, "expect-active PATH true|false"}},
+        {"expect-text", {2, -1, "expect-text PATH TEXT"}},
+        {"screenshot", {1, 1, "screenshot FILE"}},
+        {"dump-store", {0, 0, "dump-store"}},
+        {"quit", {0, 0, "quit"}},
+        {"wait", {0, 0, "wait (does nothing; holds a time)"}},
+    };
+    return v;
+}
+
+const Shape* FindVerb(const std::string& verb) {
+    for (auto& [name, shape] : Verbs())
+        if (name == verb) return &shape;
+    return nullptr;
+}
+
+} // namespace
+
+ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
+    ScriptParse out;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    double now = 0;
+    auto error = [&](const std::string& what) { out.errors.push_back(fileName + ":" + std::to_string(lineNo) + ": " + what); };
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        std::string line = Trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> words = Words(line);
+        size_t first = 0;
+        // Time prefix.
+        if (words[0] == "at") {
+            double t;
+            if (words.size() < 2 || !ParseNumber(words[1], t) || t < 0) {
+                error("'at' wants a time in seconds >= 0");
+                continue;
+            }
+            if (t < now) {
+                error("'at " + words[1] + "' is earlier than the step before it (" + std::to_string(now) + " s)");
+                continue;
+            }
+            now = t;
+            first = 2;
+        } else if (words[0][0] == '+' && words[0].size() > 1) {
+            double t;
+            if (!ParseNumber(words[0].substr(1), t) || t < 0) {
+                error("'" + words[0] + "' wants +SECONDS");
+                continue;
+            }
+            now += t;
+            first = 1;
+        }
+        if (first >= words.size()) continue; // a time line on its own
+        ScriptStep step;
+        step.line = lineNo;
+        step.at = now;
+        step.verb = words[first];
+        step.args.assign(words.begin() + long(first) + 1, words.end());
+        step.rest = After(line, int(first) + 1);
+        const Shape* shape = FindVerb(step.verb);
+        if (!shape) {
+            error("unknown step '" + step.verb + "'");
+            continue;
+        }
+        int n = int(step.args.size());
+        if (n < shape->min || (shape->max >= 0 && n > shape->max)) {
+            error("'" + step.verb + "' wants: " + shape->usage);
+            continue;
+        }
+        double num = 0;
+        bool ok = true;
+        if (step.verb == "touch" || step.verb == "drag" || step.verb == "stick") {
+            for (int i = step.verb == "stick" ? 1 : 0; i < 3; ++i) ok &= ParseNumber(step.args[size_t(i)], num);
+            if (step.verb == "stick" && ok) {
+                for (int i = 1; i < 3; ++i) {
+                    ParseNumber(step.args[size_t(i)], num);
+                    ok &= num >= -1 && num <= 1;
+                }
+            }
+        } else if (step.verb == "lift") {
+            ok = ParseNumber(step.args[0], num);
+        } else if (step.verb == "key") {
+            ok = step.args[1] == "down" || step.args[1] == "up";
+        } else if (step.verb == "clock") {
+            ok = (step.args[0][0] == '+' || step.args[0][0] == '-') && ParseNumber(step.args[0].substr(1), num);
+        } else if (step.verb == "timescale") {
+            ok = ParseNumber(step.args[0], num) && num >= 0;
+        } else if (step.verb == "expect-active") {
+            ok = step.args[1] == "true" || step.args[1] == "false";
+        }
+        if (!ok) {
+            error("bad arguments for '" + step.verb + "': wants " + shape->usage);
+            continue;
+        }
+        out.steps.push_back(std::move(step));
+    }
+    return out;
+}
+
+} // namespace ps::shell

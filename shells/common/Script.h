@@ -1,0 +1,32 @@
+#pragma once
+// Scripted sessions: a text file of steps, one per line, each at a run time in seconds.
+//     # comment
+//     at 1.5 host callChannel {"channelName": "test"}
+//     +0.5 expect-sent onChannelInfo
+//     answer TestADShowVideo callMsg ok
+//     tap Canvas/MainPanel/PlayButton
+// "at T" / "+T" may stand alone on a line (the following steps run then) or before a step.
+// Run time is unscaled: a paused game (time scale 0) still reaches its steps.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ps::shell {
+
+struct ScriptStep {
+    int line = 0;
+    double at = 0;
+    std::string verb;
+    std::vector<std::string> args; // words after the verb
+    std::string rest;              // the raw text after the verb (for host/answer texts)
+};
+
+struct ScriptParse {
+    std::vector<ScriptStep> steps;
+    std::vector<std::string> errors; // "script.txt:12: unknown step 'tapp'"
+};
+
+ScriptParse ParseScript(const std::string& text, const std::string& fileName);
+
+} // namespace ps::shell

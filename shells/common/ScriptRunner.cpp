@@ -1,0 +1,166 @@
+#include "shells/common/ScriptRunner.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "shells/common/GameRuntime.h"
+#include "shells/common/ShellClock.h"
+
+namespace ps::shell {
+
+ScriptRunner::ScriptRunner(std::string fileName, std::vector<ScriptStep> steps, GameRuntime& game, HostBridge& host,
+                           ShellClock& clock, ScriptHooks hooks)
+    : file_(std::move(fileName)), steps_(std::move(steps)), game_(game), host_(host), clock_(clock),
+      hooks_(std::move(hooks)) {
+    observer_ = host_.AddObserver([this](HostBridge::Direction d, std::string_view name, std::string_view text) {
+        if (d != HostBridge::Direction::Outbound) return;
+        sent_.push_back({std::string(name), std::string(text)});
+        for (const Answer& a : answers_)
+            if (a.command == name) host_.Post(a.message, a.text);
+    });
+}
+
+ScriptRunner::~ScriptRunner() { host_.RemoveObserver(observer_); }
+
+void ScriptRunner::Fail(const ScriptStep& s, const std::string& expected, const std::string& found) {
+    ++failures_;
+    std::fprintf(stderr, "%s:%d: %s failed\n  expected: %s\n  found:    %s\n", file_.c_str(), s.line, s.verb.c_str(),
+                 expected.c_str(), found.c_str());
+}
+
+SceneObject* ScriptRunner::FindAny(const std::string& path) const {
+    // Inactive objects included (expect-active false must find them).
+    std::string p = path[0] == '/' ? path.substr(1) : path;
+    size_t slash = p.find('/');
+    std::string rootName = p.substr(0, slash);
+    for (Transform* r : game_.world().roots()) {
+        SceneObject* o = r->gameObject();
+        if (o->isDestroyed() || o->name() != rootName) continue;
+        if (slash == std::string::npos) return o;
+        if (Transform* t = r->Find(std::string_view(p).substr(slash + 1))) return t->gameObject();
+    }
+    return nullptr;
+}
+
+std::optional<std::string> ScriptRunner::TextOf(SceneObject* o) const {
+    // Any registered component with a text field named "text" (labels of the UI layer).
+    const TypeRegistry& reg = TypeRegistry::Instance();
+    for (auto& c : o->components()) {
+        const TypeInfo* info = reg.FindFor(*c);
+        if (!info) continue;
+        const FieldInfo* f = info->FindField("text");
+        if (!f) continue;
+        Json v = f->write(c.get());
+        if (v.is_string()) return v.get<std::string>();
+    }
+    return std::nullopt;
+}
+
+void ScriptRunner::BeforeFrame(double runTime) {
+    // Taps release one frame after their press.
+    if (!pendingRelease_.empty()) {
+        auto list = std::move(pendingRelease_);
+        pendingRelease_.clear();
+        for (auto& path : list) {
+            std::string why;
+            if (hooks_.pointerOnObject) hooks_.pointerOnObject(path, 1, why);
+        }
+    }
+    while (next_ < steps_.size() && steps_[next_].at <= runTime + 1e-9 && !quit_) {
+        Run(steps_[next_]);
+        ++next_;
+    }
+}
+
+void ScriptRunner::Run(const ScriptStep& s) {
+    const auto& a = s.args;
+    auto need = [&](bool hook, const char* what) {
+        if (!hook) Fail(s, std::string("a shell that can ") + what, "this shell cannot");
+        return hook;
+    };
+    if (s.verb == "host") {
+        std::string text = s.rest.size() > a[0].size() ? s.rest.substr(a[0].size() + 1) : "";
+        host_.Post(a[0], text);
+    } else if (s.verb == "answer") {
+        std::string text;
+        size_t skip = a[0].size() + 1 + a[1].size();
+        if (s.rest.size() > skip) text = s.rest.substr(skip + 1);
+        answers_.push_back({a[0], a[1], text});
+    } else if (s.verb == "tap" || s.verb == "press" || s.verb == "release") {
+        if (!need(bool(hooks_.pointerOnObject), "press UI objects")) return;
+        int phase = s.verb == "press" ? 0 : s.verb == "release" ? 1 : 0;
+        std::string why;
+        if (!hooks_.pointerOnObject(a[0], phase, why)) return Fail(s, "a pressable UI object at " + a[0], why);
+        if (s.verb == "tap") pendingRelease_.push_back(a[0]);
+    } else if (s.verb == "touch" || s.verb == "drag" || s.verb == "lift") {
+        if (!need(bool(hooks_.touch), "feed touches")) return;
+        int id = std::atoi(a[0].c_str());
+        if (s.verb == "lift") hooks_.touch(id, 0, 0, 2);
+        else hooks_.touch(id, std::strtof(a[1].c_str(), nullptr), std::strtof(a[2].c_str(), nullptr),
+                          s.verb == "touch" ? 0 : 1);
+    } else if (s.verb == "key") {
+        if (!need(bool(hooks_.key), "feed keys")) return;
+        if (!hooks_.key(a[0], a[1] == "down")) Fail(s, "a known key name", a[0]);
+    } else if (s.verb == "stick") {
+        if (!need(bool(hooks_.stick), "set virtual sticks")) return;
+        std::string why;
+        if (!hooks_.stick(a[0], std::strtof(a[1].c_str(), nullptr), std::strtof(a[2].c_str(), nullptr), why))
+            Fail(s, "a stick tagged " + a[0], why);
+    } else if (s.verb == "clock") {
+        double v = std::strtod(a[0].c_str() + 1, nullptr);
+        clock_.Advance(a[0][0] == '-' ? -v : v);
+    } else if (s.verb == "timescale") {
+        game_.world().time().timeScale = std::strtof(a[0].c_str(), nullptr);
+    } else if (s.verb == "expect-log") {
+        if (!log_.Contains(s.rest)) {
+            std::string last = log_.Lines().empty() ? "(nothing logged)" : "last line: " + log_.Lines().back().text;
+            Fail(s, "a log line containing \"" + s.rest + "\"", last);
+        }
+    } else if (s.verb == "expect-sent") {
+        std::string param = s.rest.size() > a[0].size() ? s.rest.substr(a[0].size() + 1) : "";
+        bool withParam = a.size() > 1;
+        for (const Sent& c : sent_)
+            if (c.name == a[0] && (!withParam || c.text == param)) return;
+        std::string found;
+        for (const Sent& c : sent_)
+            if (c.name == a[0]) found += (found.empty() ? "" : ", ") + ("\"" + c.text + "\"");
+        Fail(s, "command " + a[0] + (withParam ? " with \"" + param + "\"" : ""),
+             found.empty() ? "no such command sent (" + std::to_string(sent_.size()) + " commands sent)" : "sent with " + found);
+    } else if (s.verb == "expect-store") {
+        std::string value = s.rest.substr(a[0].size() + 1);
+        for (const auto& e : game_.store().All())
+            if (e.key == a[0]) {
+                if (e.value != value) Fail(s, a[0] + " = " + value, a[0] + " = " + e.value);
+                return;
+            }
+        Fail(s, a[0] + " = " + value, "no such key");
+    } else if (s.verb == "expect-scene") {
+        if (game_.world().sceneName() != a[0]) Fail(s, "scene " + a[0], "scene " + game_.world().sceneName());
+    } else if (s.verb == "expect-active") {
+        SceneObject* o = FindAny(a[0]);
+        bool want = a[1] == "true";
+        if (!o) return Fail(s, a[0] + " active " + a[1], "no object at that path");
+        if (o->activeInHierarchy() != want)
+            Fail(s, a[0] + " active " + a[1], o->activeInHierarchy() ? "active" : "inactive");
+    } else if (s.verb == "expect-text") {
+        std::string want = s.rest.substr(a[0].size() + 1);
+        SceneObject* o = FindAny(a[0]);
+        if (!o) return Fail(s, a[0] + " showing \"" + want + "\"", "no object at that path");
+        auto text = TextOf(o);
+        if (!text) return Fail(s, a[0] + " showing \"" + want + "\"", "the object has no text");
+        if (*text != want) Fail(s, "\"" + want + "\"", "\"" + *text + "\"");
+    } else if (s.verb == "screenshot") {
+        if (!need(bool(hooks_.screenshot), "take screenshots (run with a renderer)")) return;
+        std::string why;
+        if (!hooks_.screenshot(a[0], why)) Fail(s, "a screenshot written to " + a[0], why);
+    } else if (s.verb == "dump-store") {
+        for (const auto& e : game_.store().All()) std::printf("store %s = %s\n", e.key.c_str(), e.value.c_str());
+        std::fflush(stdout);
+    } else if (s.verb == "quit") {
+        quit_ = true;
+    }
+}
+
+} // namespace ps::shell
