@@ -44,7 +44,7 @@ void HostBridge::Pump() {
     std::unique_lock lock(queueMutex_);
     if (queue_.empty()) return;
     auto batch = std::move(queue_);
-    queue_.clear(); // a moved-from deque is valid but unspecified
+    queue_.clear(); // a moved-from deque promises nothing about its contents
     lock.unlock();
     for (const auto& [name, text] : batch) Deliver(name, text);
 }

@@ -15,12 +15,18 @@
 namespace ps {
 namespace {
 
+std::string Key(const char* prefix, int i) {
+    std::string key = prefix;
+    key += std::to_string(i); // not prefix + to_string(): g++ 12 warns falsely about that at -O3
+    return key;
+}
+
 [[noreturn]] void WriteUntilKilled(const std::string& path, int out) {
     auto store = SaveStore::Open(path);
     for (int i = store->GetInt("counter", -1) + 1;; ++i) {
         store->SetInt("counter", i);
-        store->SetInt("k" + std::to_string(i), i * 7);
-        store->SetString("s" + std::to_string(i), std::string(size_t(i % 300), 'z'));
+        store->SetInt(Key("k", i), i * 7);
+        store->SetString(Key("s", i), std::string(size_t(i % 300), 'z'));
         store->Save();
         if (write(out, &i, sizeof i) != sizeof i) _exit(3);
     }
@@ -70,8 +76,8 @@ TEST(SaveStoreKill, EverySavedKeySurvivesSigkill) {
         EXPECT_GE(store->GetInt("counter", -1), reported);
         int missing = 0;
         for (int i = 0; i <= reported; ++i) {
-            if (store->GetInt("k" + std::to_string(i), -1) != i * 7 ||
-                store->GetString("s" + std::to_string(i), "?") != std::string(size_t(i % 300), 'z'))
+            if (store->GetInt(Key("k", i), -1) != i * 7 ||
+                store->GetString(Key("s", i), "?") != std::string(size_t(i % 300), 'z'))
                 ++missing;
         }
         EXPECT_EQ(missing, 0) << "of " << reported + 1 << " reported saves";
