@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/UserPaths.h"
+#include "engine/platform/WebRequests.h"
 #include "shells/common/Modules.h"
 
 namespace ps::shell {
@@ -62,6 +63,7 @@ bool GameRuntime::Start(const Options& o, HostBridge& host, std::string& error) 
 
 void GameRuntime::Step(float dt) {
     if (host_) host_->Pump();
+    WebRequests::Poll();
     world_->Frame(dt);
 }
 
@@ -69,6 +71,7 @@ void GameRuntime::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     if (store_) store_->Save();
+    WebRequests::CancelAll();
     world_.reset();
     if (host_ && traceObserver_ >= 0) host_->RemoveObserver(traceObserver_);
     if (&HostBridge::Current() == host_) HostBridge::SetCurrent(nullptr);
