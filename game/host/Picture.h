@@ -1,0 +1,24 @@
+#pragma once
+// A picture handed to a screen by the host channel: either decoded pixels the host sent (Base64 PNG
+// or JPEG) or a built-in sprite by resource name. Shared and immutable once made.
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/platform/ImageDecode.h"
+
+namespace ps::game {
+
+struct Picture {
+    std::string sprite;                 // built-in picture: sprite resource name; empty for host pixels
+    std::shared_ptr<const Image> image; // host pixels, rows from the top; null for a built-in sprite
+    Vec2 pivot{0.5f, 0.5f};             // fraction of the size, from the lower-left corner
+
+    int width() const { return image ? image->width : 0; }
+    int height() const { return image ? image->height : 0; }
+};
+
+// Null means "no picture".
+using PictureRef = std::shared_ptr<const Picture>;
+
+} // namespace ps::game

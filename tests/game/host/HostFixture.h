@@ -1,0 +1,55 @@
+#pragma once
+// A fresh world with the first scene's receiver, a FakeHost as the bridge and the real assets.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/content/Resources.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/platform/FakeHost.h"
+#include "game/host/ClientIdeMessage.h"
+#include "game/host/HostTypes.h"
+
+namespace ps::game::testing {
+
+class HostFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterHostTypes();
+        Paths::SetAssets(PS_ASSETS_DIR);
+        SceneLoader::ResetForTests();
+        Resources::ClearCache();
+        Screen::SetSize(1280, 720);
+        HostBridge::SetCurrent(&host);
+        Log::SetQuiet(true);
+    }
+    void TearDown() override {
+        Log::SetQuiet(false);
+        HostBridge::SetCurrent(nullptr);
+    }
+
+    // Loads the first scene, whose object carries the receiver.
+    ClientIdeMessage* StartReceiver() {
+        EXPECT_TRUE(SceneLoader::LoadScene("QPrivacyPolicy"));
+        world.Frame(1 / 60.f);
+        ClientIdeMessage* r = ClientIdeMessage::Instance.Get();
+        EXPECT_NE(r, nullptr);
+        return r;
+    }
+
+    // A scene made in place: objects as JSON.
+    void LoadSceneJson(const std::string& name, const Json& objects) {
+        Json scene = {{"objects", objects}};
+        ASSERT_TRUE(SceneLoader::LoadNow(name, -1, scene));
+    }
+
+    FakeHost host;
+    World world;
+    LogCapture log;
+};
+
+} // namespace ps::game::testing
