@@ -51,6 +51,7 @@ double Oscillator::Next(double freq, double rate, double duty) {
         out += PolyBlep(t, dt);
         double t2 = t + 1.0 - d;
         out -= PolyBlep(t2 - std::floor(t2), dt);
+        out -= 2.0 * d - 1.0; // a narrow pulse sits off centre; keep it around zero
         break;
     }
     case Wave::Triangle:
