@@ -1,0 +1,92 @@
+#include "engine/render/Font.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include <stb_truetype.h>
+
+#include "engine/core/Log.h"
+
+namespace ps {
+
+struct Font::Info {
+    stbtt_fontinfo font;
+};
+
+Font::Font() : info_(std::make_unique<Info>()) {}
+Font::~Font() = default;
+
+bool Font::LoadFile(const std::string& path, int faceIndex) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("cannot open font " + path);
+        return false;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    path_ = path;
+    return LoadMemory(std::move(bytes), faceIndex);
+}
+
+bool Font::LoadMemory(std::vector<uint8_t> bytes, int faceIndex) {
+    loaded_ = false;
+    glyphs_.clear();
+    data_ = std::move(bytes);
+    // A collection (.ttc) holds several faces: find the offset of the wanted one first.
+    int offset = data_.size() >= 12 ? stbtt_GetFontOffsetForIndex(data_.data(), faceIndex) : -1;
+    if (offset < 0 || !stbtt_InitFont(&info_->font, data_.data(), offset)) {
+        Log::Error("not a usable font: " + (path_.empty() ? std::string("<memory>") : path_));
+        data_.clear();
+        return false;
+    }
+    stbtt_GetFontVMetrics(&info_->font, &ascent_, &descent_, &lineGap_);
+    // The em square: the scale that maps it to 1 pixel tells us its size in font units.
+    float emScale = stbtt_ScaleForMappingEmToPixels(&info_->font, 1.0f);
+    unitsPerEm_ = emScale > 0 ? int(std::lround(1.0f / emScale)) : 1000;
+    loaded_ = true;
+    return true;
+}
+
+float Font::Scale(float px) const { return loaded_ ? px / float(unitsPerEm_) : 0.0f; }
+
+FontLineMetrics Font::LineMetrics(float px) const {
+    float s = Scale(px);
+    return {float(ascent_) * s, float(-descent_) * s, float(lineGap_) * s};
+}
+
+const Font::Glyph& Font::Lookup(uint32_t cp) const {
+    auto it = glyphs_.find(cp);
+    if (it != glyphs_.end()) return it->second;
+    Glyph g;
+    g.index = stbtt_FindGlyphIndex(&info_->font, int(cp));
+    int advance = 0, lsb = 0;
+    stbtt_GetGlyphHMetrics(&info_->font, g.index, &advance, &lsb);
+    g.advance = advance;
+    return glyphs_.emplace(cp, g).first->second;
+}
+
+float Font::Advance(uint32_t cp, float px) const {
+    if (!loaded_) return 0;
+    return float(Lookup(cp).advance) * Scale(px);
+}
+
+bool Font::HasGlyph(uint32_t cp) const { return loaded_ && Lookup(cp).index != 0; }
+
+void Font::Rasterize(uint32_t cp, float px, GlyphBitmap& out) const {
+    out.width = out.height = out.xoff = out.yoff = 0;
+    out.pixels.clear();
+    if (!loaded_) return;
+    int index = Lookup(cp).index;
+    float s = Scale(px);
+    int x0, y0, x1, y1;
+    stbtt_GetGlyphBitmapBox(&info_->font, index, s, s, &x0, &y0, &x1, &y1);
+    if (x1 <= x0 || y1 <= y0) return;
+    out.width = x1 - x0;
+    out.height = y1 - y0;
+    out.xoff = x0;
+    out.yoff = y0;
+    out.pixels.assign(size_t(out.width) * size_t(out.height), 0);
+    stbtt_MakeGlyphBitmap(&info_->font, out.pixels.data(), out.width, out.height, out.width, s, s, index);
+}
+
+} // namespace ps

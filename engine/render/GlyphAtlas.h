@@ -1,0 +1,58 @@
+#pragma once
+// Glyph coverage bitmaps packed on demand into one 8-bit atlas, keyed by code point and pixel
+// size, so Chinese and Latin text of any size draw from the same texture. Each glyph keeps a
+// margin so an outline can be grown around it in the shader. The atlas grows taller when full
+// (positions stay valid: UVs are computed against the current size), and starts over at the
+// next BeginFrame when even the largest size is full.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/AtlasPacker.h"
+#include "engine/render/Font.h"
+
+namespace ps {
+
+struct AtlasGlyph {
+    int x = 0, y = 0, w = 0, h = 0; // in the atlas, margin included; w == 0 for blanks
+    int xoff = 0, yoff = 0;         // atlas rect's top-left relative to the pen on the baseline
+};
+
+class GlyphAtlas {
+public:
+    static constexpr int kMargin = 5;     // outline room, pixels
+    static constexpr int kMaxOutline = 4; // widest outline the margin allows
+
+    explicit GlyphAtlas(const Font& font, int width = 1024, int height = 512, int maxHeight = 4096);
+
+    // Starts a frame: an atlas that overflowed last frame is cleared here.
+    void BeginFrame();
+    const AtlasGlyph& Get(uint32_t codepoint, int pixelSize);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    size_t glyphCount() const { return glyphs_.size(); }
+    // Rows changed since the last MarkUploaded(); the whole atlas after growth or a reset.
+    bool dirty() const { return dirtyTop_ < dirtyBottom_; }
+    int dirtyTop() const { return dirtyTop_; }
+    int dirtyBottom() const { return dirtyBottom_; }
+    // Bumped when the texture must be re-created (size change, reset).
+    uint32_t generation() const { return generation_; }
+    void MarkUploaded();
+
+private:
+    void Clear();
+    const Font& font_;
+    int width_, height_, initialHeight_, maxHeight_;
+    std::vector<uint8_t> pixels_;
+    AtlasPacker packer_;
+    std::unordered_map<uint64_t, AtlasGlyph> glyphs_;
+    GlyphBitmap scratch_;
+    int dirtyTop_ = 0, dirtyBottom_ = 0;
+    uint32_t generation_ = 1;
+    bool overflowed_ = false;
+    bool warned_ = false;
+};
+
+} // namespace ps

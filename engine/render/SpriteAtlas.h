@@ -1,0 +1,58 @@
+#pragma once
+// The UI sprites in use, packed into one RGBA atlas so every sprite quad of a frame shares one
+// texture. Sprites come from the SpriteLibrary on first use; a re-registered sprite is packed
+// again. Each sprite's border pixels are repeated one pixel outwards so filtering at its edge
+// never picks up a neighbour.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/StringMap.h"
+#include "engine/render/AtlasPacker.h"
+
+namespace ps {
+
+class SpriteLibrary;
+
+struct AtlasSprite {
+    int x = 0, y = 0, w = 0, h = 0; // the picture itself, inside its one-pixel apron
+};
+
+class SpriteAtlas {
+public:
+    explicit SpriteAtlas(SpriteLibrary& library, int width = 1024, int height = 1024, int maxHeight = 4096);
+
+    void BeginFrame();
+    // Null when the sprite does not exist or does not fit.
+    const AtlasSprite* Get(std::string_view name);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    bool dirty() const { return dirtyTop_ < dirtyBottom_; }
+    int dirtyTop() const { return dirtyTop_; }
+    int dirtyBottom() const { return dirtyBottom_; }
+    uint32_t generation() const { return generation_; }
+    void MarkUploaded() { dirtyTop_ = dirtyBottom_ = 0; }
+
+private:
+    struct Entry {
+        AtlasSprite rect;
+        uint32_t revision = 0;
+        bool ok = false;
+    };
+    void Clear();
+    bool Place(Entry& e, const struct SpriteImage& s);
+
+    SpriteLibrary& library_;
+    int width_, height_, initialHeight_, maxHeight_;
+    std::vector<uint8_t> pixels_;
+    AtlasPacker packer_;
+    StringMap<Entry> entries_;
+    int dirtyTop_ = 0, dirtyBottom_ = 0;
+    uint32_t generation_ = 1;
+    bool overflowed_ = false;
+};
+
+} // namespace ps
