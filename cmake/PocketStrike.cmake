@@ -69,15 +69,18 @@ function(ps_test NAME)
   if(NOT srcs)
     return() # tests still being written
   endif()
+  if(NOT TARGET ps_test_main)
+    add_library(ps_test_main STATIC ${PROJECT_SOURCE_DIR}/cmake/TestMain.cpp)
+    target_link_libraries(ps_test_main PUBLIC GTest::gtest GTest::gmock)
+  endif()
   add_executable(${NAME} ${srcs})
-  target_link_libraries(${NAME} PRIVATE ${T_DEPS} GTest::gtest_main GTest::gmock)
+  target_link_libraries(${NAME} PRIVATE ${T_DEPS} ps_test_main)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
   gtest_discover_tests(${NAME}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${T_TIMEOUT}
-      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;PS_ASSETS=${PS_ASSETS_DIR};ASAN_OPTIONS=detect_leaks=1")
+    PROPERTIES TIMEOUT ${T_TIMEOUT})
 endfunction()
 
 # ps_bench(NAME [DEPS targets...]): a Google Benchmark executable of every .cpp in the folder.
