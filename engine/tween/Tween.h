@@ -1,0 +1,69 @@
+#pragma once
+// Making tweens. Each factory binds the tween to what it animates, so it dies with it:
+//     Tween::LocalMoveY(panel, -1100, 0.5f).SetEase(Ease::OutQuint).SetUnscaled();
+//     auto s = Tween::Sequence();
+//     s.Append(Tween::Scale(obj, 1.5f, 0.1f)).Append(Tween::Scale(obj, 0.8f, 0.12f));
+// Start values are read when a tween starts (after its delay; inside a sequence, when the
+// sequence reaches it). Tweens need a TweenSystem in the current world; without one a factory
+// logs an error and returns an empty handle. UI properties (alpha, colour, anchored position)
+// are in engine/ui/UiTweens.h.
+#include <functional>
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
+#include "engine/tween/TweenHandle.h"
+
+namespace ps {
+
+enum class RotateMode : uint8_t {
+    Fast,          // the shortest turn to the target orientation
+    FastBeyond360, // Euler angles interpolated as numbers: 720 turns twice
+};
+
+namespace detail {
+TweenHandle MakeTween(std::unique_ptr<TweenProperty> property, float duration, Object* target);
+}
+
+namespace Tween {
+
+TweenHandle Move(SceneObject* object, const Vec3& to, float duration);
+TweenHandle MoveX(SceneObject* object, float to, float duration);
+TweenHandle MoveY(SceneObject* object, float to, float duration);
+TweenHandle MoveZ(SceneObject* object, float to, float duration);
+TweenHandle LocalMove(SceneObject* object, const Vec3& to, float duration);
+TweenHandle LocalMoveX(SceneObject* object, float to, float duration);
+TweenHandle LocalMoveY(SceneObject* object, float to, float duration);
+TweenHandle LocalMoveZ(SceneObject* object, float to, float duration);
+TweenHandle Scale(SceneObject* object, const Vec3& to, float duration);
+TweenHandle Scale(SceneObject* object, float uniform, float duration);
+TweenHandle Rotate(SceneObject* object, const Vec3& eulerDegrees, float duration, RotateMode mode = RotateMode::Fast);
+TweenHandle LocalRotate(SceneObject* object, const Vec3& eulerDegrees, float duration,
+                        RotateMode mode = RotateMode::Fast);
+
+// Any value through a getter and a setter (float, Vec2, Vec3, Vec4, Color, Quat).
+template <class T>
+TweenHandle To(std::function<T()> getter, std::function<void(const T&)> setter, const T& to, float duration) {
+    return detail::MakeTween(std::make_unique<ValueProperty<T>>(std::move(getter), std::move(setter), to), duration,
+                             nullptr);
+}
+// A number running from `from` to `to`, handed to `onValue` on every step.
+TweenHandle Virtual(float from, float to, float duration, std::function<void(float)> onValue);
+// Calls `callback` after `delay` seconds (a tween with no value).
+TweenHandle DelayedCall(float delay, std::function<void()> callback);
+
+SequenceHandle Sequence();
+
+} // namespace Tween
+
+namespace Tweens {
+// Kills the tweens of `target` (an object also reaches the tweens of its components) and the
+// sequences that hold one; with `complete` they end first. Returns how many were killed.
+int KillAll(Object* target, bool complete = false);
+// Every tween of the current world.
+int KillAll(bool complete = false);
+bool IsTweening(Object* target);
+int Count();
+} // namespace Tweens
+
+} // namespace ps
