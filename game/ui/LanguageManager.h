@@ -1,0 +1,29 @@
+#pragma once
+// Decides the language once per run from the device language (Chinese for any Chinese variant, English
+// for everything else; `--lang en|zh` overrides the device) and, after every scene load, applies it to
+// every authored text and picture that carries a language component. Texts built at run time read
+// mLanguage themselves. One manager for the whole run: later copies destroy themselves.
+#include "engine/core/Behaviour.h"
+#include "game/ui/Language.h"
+
+namespace ps::game {
+
+class LanguageManager : public Behaviour {
+public:
+    static inline Language mLanguage = Language::English; // English until a manager is created
+    static inline bool isLoad = false;                     // a manager has been created
+
+    // Applies mLanguage to every language image and then every language text, active or not.
+    static void ChangLanguge();
+
+    // A new run: no manager, English.
+    static void ResetForTests();
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    int listener_ = -1;
+};
+
+} // namespace ps::game
