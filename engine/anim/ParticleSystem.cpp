@@ -49,7 +49,7 @@ void ParticleSystem::Simulate(float seconds, bool restart) {
     playing_ = true;
     paused_ = false;
     // Fixed sub-steps, so a fast-forward lands where the same time of frames would.
-    for (float left = std::max(seconds, 0.0f); left > 0;) {
+    for (float left = std::max(seconds, 0.0f); left > 1e-6f;) {
         const float h = std::min(left, kSimulateStep);
         Advance(h);
         left -= h;
@@ -84,7 +84,7 @@ void ParticleSystem::Advance(float dt) {
     if (looping || time_ < cycle) {
         const float emitTime = looping ? dt : std::min(dt, cycle - time_);
         rateCarry_ += std::max(rateOverTime, 0.0f) * emitTime;
-        const int n = int(rateCarry_);
+        const int n = int(rateCarry_ + 1e-4f); // frame steps that add up to a whole one count as one
         rateCarry_ -= float(n);
         Spawn(n);
         float from = time_;
@@ -113,6 +113,11 @@ void ParticleSystem::EmitBursts(float from, float to) {
 void ParticleSystem::Spawn(int count) {
     count = std::min(count, maxParticles - int(particles_.size()));
     if (count <= 0) return;
+    if (!seeded_) {
+        // At first use rather than creation, so a seed set after AddComponent still counts.
+        rng_.Seed(randomSeed ? uint32_t(randomSeed) : Random::Next());
+        seeded_ = true;
+    }
     const bool world = simulationSpace == SimulationSpace::World && owner();
     Mat4 toWorld(1.0f);
     Quat rotation(1, 0, 0, 0);
@@ -149,13 +154,6 @@ void ParticleSystem::Draw(RenderQueue& queue) const {
         b.shape = billboard;
         b.blend = blend;
         queue.AddBillboard(b);
-    }
-}
-
-void ParticleSystem::OnCreate() {
-    if (!seeded_) {
-        rng_.Seed(randomSeed ? uint32_t(randomSeed) : Random::Next());
-        seeded_ = true;
     }
 }
 

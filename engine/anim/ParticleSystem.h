@@ -64,7 +64,7 @@ public:
     Gradient colorOverLifetime;    // multiplies the start colour
     BillboardShape billboard = BillboardShape::SoftDisc;
     BlendMode blend = BlendMode::Alpha;
-    int randomSeed = 0; // 0: seeded from the game's random stream when created
+    int randomSeed = 0; // 0: seeded from the game's random stream at first emission
 
     void Play();
     void Stop(bool clear = false);
@@ -89,7 +89,6 @@ public:
     // Appends this frame's billboards.
     void Draw(RenderQueue& queue) const;
 
-    void OnCreate() override;
     void OnActivate() override;
     void OnDeactivate() override;
 
