@@ -1,0 +1,58 @@
+#pragma once
+// The desktop stand-in for the native app's activity: a HostBridge that answers every command of
+// the host contract the way an app shell would. Answers are posted and reach the game on the next
+// Pump, on the main thread. Its overlays (video card, toast, dialogs) are drawn into a UI draw list
+// and take pointer input; the desktop program calls Update, Draw and the pointer functions each frame
+// and provides the quit, rumble and shake callbacks.
+#include <functional>
+#include <string>
+
+#include "engine/platform/HostBridge.h"
+#include "shells/hostshell/HostShellConfig.h"
+#include "shells/hostshell/ShellDialog.h"
+#include "shells/hostshell/ShellToast.h"
+#include "shells/hostshell/VideoCard.h"
+
+namespace ps::shell {
+
+class DesktopHostShell : public HostBridge {
+public:
+    struct Callbacks {
+        std::function<void()> quit;
+        // Rumbles a connected gamepad; false when there is none.
+        std::function<bool(float seconds)> rumble;
+        std::function<void(float seconds)> shake;
+    };
+
+    explicit DesktopHostShell(HostShellConfig config, Callbacks callbacks = {});
+
+    void Update(float realDt);
+    // Drawn over the game, on the current Screen size.
+    void Draw(UiDrawList& list) const;
+    // True when an overlay took the pointer; the game should then not see it.
+    bool PointerDown(float x, float y);
+    bool PointerUp(float x, float y);
+    // A video card or dialog is up and takes all input.
+    bool Blocking() const { return video_.showing() || dialog_.open(); }
+
+    const VideoCard& video() const { return video_; }
+    const ShellToast& toast() const { return toast_; }
+    const ShellDialog& dialog() const { return dialog_; }
+
+protected:
+    void Transmit(std::string_view name, std::string_view text) override;
+
+private:
+    static UiRect ScreenRect();
+    void Vibrate();
+
+    HostShellConfig config_;
+    Callbacks callbacks_;
+    VideoCard video_;
+    ShellToast toast_;
+    ShellDialog dialog_;
+    bool profileSent_ = false;
+    bool pointerCaptured_ = false;
+};
+
+} // namespace ps::shell

@@ -1,0 +1,20 @@
+#pragma once
+// What the desktop host shell answers with: the channel profile, the start picture and the privacy
+// text, read once at start from the files given on the command line or the built-in ones under
+// assets/host/.
+#include <string>
+
+namespace ps::shell {
+
+struct HostShellConfig {
+    std::string channelProfile;   // JSON text of the first callChannel; empty: every answer is empty
+    std::string startImageBase64; // Base64 PNG for "CustomizeImg"; empty: the game's built-in picture
+    std::string privacyText = "-1"; // "-1" keeps the game's built-in text
+};
+
+// `channelFile` empty: assets/host/default-channel.json. `startImageFile` empty: no picture. A file
+// that cannot be read or is not what it should be (a JSON object, a PNG) is logged and the built-in
+// choice is used instead.
+HostShellConfig LoadHostShellConfig(const std::string& channelFile, const std::string& startImageFile);
+
+} // namespace ps::shell

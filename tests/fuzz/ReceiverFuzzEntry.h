@@ -1,0 +1,13 @@
+#pragma once
+// One fuzz input fed to a fresh host receiver. The input is a list of host messages, one per line,
+// each "NAME<TAB>TEXT" (a line without a tab is a name with the empty text). Before every message a
+// callback of each kind is left waiting, so the answers have someone to reach; a callback that is
+// called twice, or a reward paid without a video request, stops the process.
+#include <cstddef>
+#include <cstdint>
+
+namespace ps::game::fuzz {
+
+int FeedReceiver(const std::uint8_t* data, std::size_t size);
+
+} // namespace ps::game::fuzz
