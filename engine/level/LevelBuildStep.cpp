@@ -1,0 +1,41 @@
+#include "engine/level/LevelBuildStep.h"
+
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/level/MapBuilder.h"
+#include "engine/level/MapLayout.h"
+#include "engine/level/MapPalette.h"
+
+namespace ps {
+
+SceneObject* BuildLevelFromSettings(World& world, const Json& settings) {
+    auto it = settings.find("map");
+    if (it == settings.end()) return nullptr;
+    if (!it->is_string() || it->get<std::string>().empty()) {
+        Log::Error("scene settings: \"map\" wants a map name");
+        return nullptr;
+    }
+    MapLayout map;
+    if (!LoadMapLayout(it->get<std::string>(), map)) return nullptr;
+    SceneObject* level = MapBuilder::Build(world, map, MapPalette::Load(map.palette));
+    if (SceneObject* start = level->Find("PlayerStart")) {
+        if (SceneObject* player = world.FindWithTag("Player")) {
+            Vec3 p = player->transform().position();
+            Vec3 s = start->transform().position();
+            player->transform().SetPosition({s.x, s.y + p.y, s.z});
+        }
+    }
+    return level;
+}
+
+void InstallLevelBuildStep() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    SceneLoader::AddBuildStep([](const Json& settings) {
+        if (World* w = World::Current()) BuildLevelFromSettings(*w, settings);
+    });
+}
+
+} // namespace ps

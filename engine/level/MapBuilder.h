@@ -1,0 +1,29 @@
+#pragma once
+// Turns a parsed map into scene objects:
+//   Level (LevelMap)
+//     Floors/Floor_<n>, Walls/Wall_<n> (+ Roof_<n>), Crates/Crate_<n>, Ramps/Ramp_<n>:
+//        static colliders with renderers, tagged and layered "Terrain"; equal neighbouring
+//        cells are merged into one box
+//     SpawnNodes (tag "WPPathfinder")/SpawnNode<n>    spawn positions, tag "SpawnNode"
+//     WaypointPathfinder/Waypoint<n>                  patrol and hiding places, tag "Waypoint"
+//     PickupSpots/PickupSpot<n>                       pickup places, tag "PickupSpot"
+//     PlayerStart (tag "PlayerStart")
+// Markers are numbered in reading order (north row first, west to east).
+#include "engine/level/MapLayout.h"
+#include "engine/level/MapPalette.h"
+
+namespace ps {
+
+class SceneObject;
+class World;
+
+inline constexpr int kTerrainLayer = 8;
+inline constexpr const char* kTerrainTag = "Terrain";
+
+class MapBuilder {
+public:
+    // Builds the level under a new root object "Level" and returns it.
+    static SceneObject* Build(World& world, const MapLayout& map, const MapPalette& palette);
+};
+
+} // namespace ps

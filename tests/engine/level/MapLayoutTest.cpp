@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+#include "engine/level/MapLayout.h"
+#include "engine/level/MapMerge.h"
+
+namespace ps {
+namespace {
+
+TEST(MapLayoutParse, ReadsHeaderLegendAndGrid) {
+    const char* text =
+        "# comment line\n"
+        "map demo\n"
+        "palette italy   # trailing comment\n"
+        "cell 1.5\n"
+        "unit 1\n"
+        "ground stone\n"
+        "key . floor street\n"
+        "key H wall 4 plaster roof\n"
+        "key > ramp east 2 stone\n"
+        "key k crate crate 3\n"
+        "key @ start\n"
+        "layout\n"
+        "H..\n"
+        ">k@\n"
+        "end\n";
+    MapLayout m;
+    std::vector<MapError> errors;
+    ASSERT_TRUE(ParseMapLayout(text, "demo.map", m, errors));
+    EXPECT_EQ(m.name, "demo");
+    EXPECT_EQ(m.palette, "italy");
+    EXPECT_FLOAT_EQ(m.cell, 1.5f);
+    EXPECT_EQ(m.ground, "stone");
+    EXPECT_EQ(m.width(), 3);
+    EXPECT_EQ(m.depth(), 2);
+    const CellDef* h = m.Key('H');
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->kind, CellKind::Wall);
+    EXPECT_EQ(h->height, 4);
+    EXPECT_TRUE(h->roof);
+    EXPECT_EQ(m.Key('>')->ramp, RampDir::East);
+    EXPECT_EQ(m.Key('>')->height, 2);
+    EXPECT_EQ(m.Key('k')->height, 3);
+    // Row 0 is the north (+Z) edge, column 0 the west (-X) edge; the map is centred.
+    Vec3 nw = m.CellCentre(0, 0), se = m.CellCentre(2, 1);
+    EXPECT_FLOAT_EQ(nw.x, -1.5f);
+    EXPECT_FLOAT_EQ(nw.z, 0.75f);
+    EXPECT_FLOAT_EQ(se.x, 1.5f);
+    EXPECT_FLOAT_EQ(se.z, -0.75f);
+}
+
+TEST(MapLayoutParse, ReportsEachFaultWithItsLine) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int line;
+        const char* fragment;
+    } cases[] = {
+        {"ragged row", "key . floor a\nlayout\n...\n..\nend\n", 4, "2 cells wide"},
+        {"undeclared cell", "key . floor a\nlayout\n...\n.x.\nend\n", 4, "undeclared cell 'x' at column 2"},
+        {"unknown kind", "key . lava\nlayout\n.\nend\n", 1, "unknown cell kind 'lava'"},
+        {"bad wall height", "key . floor a\nkey # wall tall stone\nlayout\n.\nend\n", 2, "wall height 'tall'"},
+        {"zero wall height", "key # wall 0 stone\nlayout\n#\nend\n", 1, "wall height '0'"},
+        {"bad ramp direction", "key > ramp up 1 stone\nlayout\n>\nend\n", 1, "unknown ramp direction 'up'"},
+        {"key twice", "key . floor a\nkey . floor b\nlayout\n.\nend\n", 2, "declared twice"},
+        {"long key symbol", "key .. floor a\nlayout\n.\nend\n", 1, "one character"},
+        {"unknown header", "key . floor a\ngravity 3\nlayout\n.\nend\n", 2, "unknown line 'gravity'"},
+        {"bad cell size", "cell -2\nkey . floor a\nlayout\n.\nend\n", 1, "cell size '-2'"},
+        {"two starts", "key . floor a\nkey @ start\nlayout\n@.\n.@\nend\n", 5, "second player start"},
+        {"no end", "key . floor a\nlayout\n..\n", 3, "no 'end'"},
+        {"empty row", "key . floor a\nlayout\n..\n\n..\nend\n", 4, "empty row"},
+        {"text after end", "key . floor a\nlayout\n.\nend\ncell 3\n", 5, "after the layout"},
+        {"no layout", "key . floor a\n", 1, "no layout"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapLayout m;
+        std::vector<MapError> errors;
+        EXPECT_FALSE(ParseMapLayout(c.text, "t.map", m, errors));
+        bool found = false;
+        for (const MapError& e : errors)
+            if (e.line == c.line && e.message.find(c.fragment) != std::string::npos) found = true;
+        EXPECT_TRUE(found) << "errors: " << [&] {
+            std::string s;
+            for (auto& e : errors) s += std::to_string(e.line) + ": " + e.message + "; ";
+            return s;
+        }();
+    }
+}
+
+TEST(MapMerge, EqualCellsBecomeFewRectanglesCoveringEveryCellOnce) {
+    // A uniform grid is one rectangle; an L shape is two.
+    EXPECT_EQ(MergeCells(7, 5, [](int, int) { return 0; }).size(), 1u);
+    auto l = MergeCells(3, 3, [](int c, int r) { return (c == 0 || r == 2) ? 1 : -1; });
+    ASSERT_EQ(l.size(), 2u);
+
+    // A random grid: each labelled cell in exactly one rectangle of its own label.
+    std::mt19937 rng(7);
+    const int w = 23, d = 17;
+    std::vector<int> labels(w * d);
+    for (int& v : labels) v = int(rng() % 4) - 1;
+    auto rects = MergeCells(w, d, [&](int c, int r) { return labels[r * w + c]; });
+    std::vector<int> covered(w * d, 0);
+    for (const CellRect& r : rects)
+        for (int rr = r.row; rr < r.row + r.rows; ++rr)
+            for (int cc = r.col; cc < r.col + r.cols; ++cc) {
+                ASSERT_EQ(labels[rr * w + cc], r.label);
+                ++covered[rr * w + cc];
+            }
+    for (int i = 0; i < w * d; ++i) EXPECT_EQ(covered[i], labels[i] < 0 ? 0 : 1) << "cell " << i;
+}
+
+} // namespace
+} // namespace ps
