@@ -6,6 +6,7 @@
 namespace ps {
 namespace {
 uint64_t g_nextId = 1;
+int g_tracking = 0;
 std::vector<uint64_t>& Released() {
     static std::vector<uint64_t> ids;
     return ids;
@@ -24,7 +25,17 @@ Color UnpackColor(uint32_t v) {
 
 Mesh::Mesh() : id_(g_nextId++) {}
 
-Mesh::~Mesh() { Released().push_back(id_); }
+Mesh::~Mesh() {
+    if (g_tracking > 0) Released().push_back(id_);
+}
+
+void Mesh::TrackReleases(bool on) {
+    g_tracking += on ? 1 : -1;
+    if (g_tracking <= 0) {
+        g_tracking = 0;
+        Released().clear();
+    }
+}
 
 void Mesh::MarkChanged() {
     ++version_;

@@ -39,7 +39,9 @@ public:
     const Vec3& boundsMax() const { return max_; }
     size_t triangleCount() const { return indices.size() / 3; }
 
-    // Ids of meshes destroyed since the last call (the GPU backend frees their buffers).
+    // Ids of meshes destroyed since the last call (the GPU backend frees their buffers). Only
+    // recorded while a backend asked for them, so headless runs keep no list.
+    static void TrackReleases(bool on);
     static void TakeReleased(std::vector<uint64_t>& out);
 
 private:

@@ -81,6 +81,7 @@ TEST(MeshStyleTest, ShadeHeightLimitsTheGradient) {
 }
 
 TEST(MeshCacheTest, SameParamsShareOneMeshUntilUnused) {
+    Mesh::TrackReleases(true);
     MeshParams p;
     p.size = {3, 1, 1};
     MeshPtr a = MeshCache::Get(p), b = MeshCache::Get(p);
@@ -93,6 +94,7 @@ TEST(MeshCacheTest, SameParamsShareOneMeshUntilUnused) {
     std::vector<uint64_t> released;
     Mesh::TakeReleased(released);
     EXPECT_NE(std::find(released.begin(), released.end(), id), released.end()); // the GPU copy can go
+    Mesh::TrackReleases(false);
     p.shape = MeshShape::Custom;
     EXPECT_EQ(MeshCache::Get(p), nullptr);
 }

@@ -1,0 +1,157 @@
+#include "engine/render/gl/GlUiPass.h"
+
+#include <cstddef>
+
+#include "engine/render/Font.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/gl/GlShaders.h"
+
+namespace ps {
+
+GlUiPass::~GlUiPass() {
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (ibo_) glDeleteBuffers(1, &ibo_);
+    if (glyphTex_) glDeleteTextures(1, &glyphTex_);
+    if (spriteTex_) glDeleteTextures(1, &spriteTex_);
+}
+
+bool GlUiPass::Init(const Font* font) {
+    if (!program_.Build("ui", glsl::kUiVertex, glsl::kUiFragment,
+                        {"aPos", "aUv", "aLocal", "aHalf", "aColor", "aColor2", "aShape", "aFill"}))
+        return false;
+    program_.Use();
+    glUniform1i(program_.Loc("uGlyphs"), 0);
+    glUniform1i(program_.Loc("uSprites"), 1);
+    screen_ = program_.Loc("uScreen");
+
+    if (font && font->loaded()) glyphs_ = std::make_unique<GlyphAtlas>(*font);
+    sprites_ = std::make_unique<SpriteAtlas>(SpriteLibrary::Instance());
+    batcher_ = std::make_unique<UiBatcher>(glyphs_ ? font : nullptr, glyphs_.get(), sprites_.get());
+
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    const GLsizei stride = sizeof(UiVertex);
+    auto attr = [&](GLuint i, GLint n, GLenum type, GLboolean norm, size_t offset) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, n, type, norm, stride, reinterpret_cast<void*>(offset));
+    };
+    attr(0, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, position));
+    attr(1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, uv));
+    attr(2, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, local));
+    attr(3, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, half));
+    attr(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, color));
+    attr(5, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, color2));
+    attr(6, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, shape));
+    attr(7, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, fill));
+    EnsureIndices(1024);
+
+    auto makeTexture = [](GLuint& tex) {
+        glGenTextures(1, &tex);
+        glBindTexture(GL_TEXTURE_2D, tex);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    };
+    makeTexture(glyphTex_);
+    makeTexture(spriteTex_);
+    return true;
+}
+
+// The same six indices for every quad; grown (doubling) when a frame has more quads.
+void GlUiPass::EnsureIndices(size_t quads) {
+    if (quads <= indexQuads_) return;
+    size_t n = indexQuads_ ? indexQuads_ : 1024;
+    while (n < quads) n *= 2;
+    indices_.resize(n * 6);
+    for (size_t q = 0; q < n; ++q) {
+        uint32_t b = uint32_t(q * 4);
+        uint32_t* o = &indices_[q * 6];
+        o[0] = b, o[1] = b + 1, o[2] = b + 2, o[3] = b, o[4] = b + 2, o[5] = b + 3;
+    }
+    glBindVertexArray(vao_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices_.size() * sizeof(uint32_t)), indices_.data(),
+                 GL_STATIC_DRAW);
+    indexQuads_ = n;
+    indices_.clear();
+    indices_.shrink_to_fit();
+}
+
+void GlUiPass::Upload(GLuint& tex, uint32_t& generation, int width, int height, bool rgba,
+                      const std::vector<uint8_t>& px, uint32_t atlasGeneration, bool dirty, int top, int bottom) {
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1); // glyph rows are single bytes, any width
+    GLenum format = rgba ? GL_RGBA : GL_RED;
+    GLint internal = rgba ? GL_RGBA8 : GL_R8;
+    if (generation != atlasGeneration) {
+        glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, format, GL_UNSIGNED_BYTE, px.data());
+        generation = atlasGeneration;
+    } else if (dirty) {
+        size_t stride = size_t(width) * (rgba ? 4 : 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, bottom - top, format, GL_UNSIGNED_BYTE,
+                        px.data() + size_t(top) * stride);
+    }
+}
+
+void GlUiPass::Draw(const UiDrawList& list, float screenW, float screenH, int fbW, int fbH, RenderStats& stats) {
+    batcher_->Build(list);
+    stats.uiQuads += list.quadCount();
+    stats.uiTexts += list.textCount();
+    stats.uiBatches = batcher_->batches().size();
+    if (batcher_->batches().empty()) return;
+
+    glActiveTexture(GL_TEXTURE0);
+    if (glyphs_) {
+        Upload(glyphTex_, glyphGen_, glyphs_->width(), glyphs_->height(), false, glyphs_->pixels(),
+               glyphs_->generation(), glyphs_->dirty(), glyphs_->dirtyTop(), glyphs_->dirtyBottom());
+        glyphs_->MarkUploaded();
+    } else {
+        glBindTexture(GL_TEXTURE_2D, glyphTex_);
+    }
+    glActiveTexture(GL_TEXTURE1);
+    Upload(spriteTex_, spriteGen_, sprites_->width(), sprites_->height(), true, sprites_->pixels(),
+           sprites_->generation(), sprites_->dirty(), sprites_->dirtyTop(), sprites_->dirtyBottom());
+    sprites_->MarkUploaded();
+    glActiveTexture(GL_TEXTURE0);
+
+    const auto& verts = batcher_->vertices();
+    EnsureIndices(batcher_->quadCount());
+    program_.Use();
+    glUniform2f(screen_, screenW, screenH);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(UiVertex)), verts.data(), GL_STREAM_DRAW);
+
+    glViewport(0, 0, fbW, fbH);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    float sx = screenW > 0 ? float(fbW) / screenW : 1, sy = screenH > 0 ? float(fbH) / screenH : 1;
+    for (const UiBatch& b : batcher_->batches()) {
+        if (b.clipped) {
+            if (b.clip.w <= 0 || b.clip.h <= 0) continue;
+            glEnable(GL_SCISSOR_TEST);
+            // Scissor boxes count from the bottom-left in drawable pixels.
+            GLint x = GLint(b.clip.x * sx), y = GLint(float(fbH) - b.clip.bottom() * sy);
+            glScissor(x, y, GLsizei(b.clip.w * sx + 0.5f), GLsizei(b.clip.h * sy + 0.5f));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glDrawElements(GL_TRIANGLES, GLsizei(b.quadCount * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(size_t(b.firstQuad) * 6 * sizeof(uint32_t)));
+        ++stats.drawCalls;
+        ++stats.uiDrawCalls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+} // namespace ps
