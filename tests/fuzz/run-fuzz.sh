@@ -61,10 +61,11 @@ if [ "$status" -ne 0 ] || grep -qE "ERROR: (AddressSanitizer|LeakSanitizer|libFu
 fi
 grep -E "stat::number_of_executed_units|cov: " "$log" | tail -n 2
 
-# Keep a small corpus: merge the old and the new inputs into a fresh folder and take that.
+# Keep a small corpus: merge the old and the new inputs into a fresh folder by edge coverage only
+# (hit counts would keep hundreds of near-copies) and take that.
 merged="$build/corpus-merged"
 rm -rf "$merged" && mkdir -p "$merged"
-"$build/fuzz_receiver" -merge=1 "$merged" "$here/corpus" "$work" -max_len=4096 >"$build/merge.log" 2>&1
+"$build/fuzz_receiver" -merge=1 -use_counters=0 "$merged" "$here/corpus" "$work" -max_len=4096 >"$build/merge.log" 2>&1
 count=$(find "$merged" -type f | wc -l)
 if [ "$count" -gt 0 ]; then
     find "$here/corpus" -type f -delete
