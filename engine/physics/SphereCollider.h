@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace ps {
+
+class SphereCollider : public Collider {
+public:
+    float radius = 0.5f; // scaled by the largest axis of the object's scale
+    ShapeDesc Describe() const override;
+};
+
+} // namespace ps
