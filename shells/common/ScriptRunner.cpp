@@ -112,7 +112,9 @@ void ScriptRunner::Run(const ScriptStep& s) {
         double v = std::strtod(a[0].c_str() + 1, nullptr);
         clock_.Advance(a[0][0] == '-' ? -v : v);
     } else if (s.verb == "timescale") {
-        game_.world().time().timeScale = std::strtof(a[0].c_str(), nullptr);
+        float v = std::strtof(a[0].c_str(), nullptr);
+        game_.world().time().timeScale = v;
+        if (hooks_.record) hooks_.record("timescale", v);
     } else if (s.verb == "expect-log") {
         if (!log_.Contains(s.rest)) {
             std::string last = log_.Lines().empty() ? "(nothing logged)" : "last line: " + log_.Lines().back().text;

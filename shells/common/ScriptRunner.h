@@ -31,6 +31,8 @@ struct ScriptHooks {
     std::function<bool(const std::string& key, bool down)> key;
     std::function<bool(const std::string& tag, float x, float y, std::string& why)> stick;
     std::function<bool(const std::string& file, std::string& why)> screenshot;
+    // Keeps a state change of a step in the run's recording (time scale changes).
+    std::function<void(const std::string& kind, float value)> record;
 };
 
 class ScriptRunner {

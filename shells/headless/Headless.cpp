@@ -1,65 +1,48 @@
 #include "shells/headless/Headless.h"
 
 #include <cstdio>
-#include <memory>
 
-#include "engine/core/Paths.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/LoggingHost.h"
 #include "shells/common/GameRuntime.h"
-#include "shells/common/Script.h"
-#include "shells/common/ScriptRunner.h"
+#include "shells/common/RunDriver.h"
 #include "shells/common/ShellClock.h"
+#include "shells/common/ShellHooks.h"
 
 namespace ps::shell {
 
-int RunHeadless(const Options& options) {
-    Screen::SetSize(options.windowWidth, options.windowHeight);
-
-    // A script is checked whole before anything runs.
-    ScriptParse script;
-    if (!options.script.empty()) {
-        std::string text;
-        if (!Paths::ReadFile(options.script, text)) {
-            std::fprintf(stderr, "pocketstrike: cannot read the script %s\n", options.script.c_str());
-            return 2;
-        }
-        script = ParseScript(text, options.script);
-        if (!script.errors.empty()) {
-            for (const auto& e : script.errors) std::fprintf(stderr, "%s\n", e.c_str());
-            return 2;
-        }
+int RunHeadless(const Options& given) {
+    Options options = given;
+    RunDriver driver;
+    std::string error;
+    // A script or a recording is checked whole before anything runs.
+    if (!driver.Prepare(options, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
     }
+    Screen::SetSize(options.windowWidth, options.windowHeight);
 
     ShellClock clock(ShellClock::Mode::Simulated, Clock::System().Now());
     ScopedClock useClock(clock);
     LoggingHost host;
     GameRuntime game;
-    std::unique_ptr<ScriptRunner> runner;
-    if (!options.script.empty()) runner = std::make_unique<ScriptRunner>(options.script, script.steps, game, host, clock, ScriptHooks{});
-    std::string error;
+    driver.Attach(game, host, clock, MakeShellHooks(game, driver));
     if (!game.Start(options, host, error)) {
         std::fprintf(stderr, "pocketstrike: %s\n", error.c_str());
         return 2;
     }
-    // Without --frames a headless run stops after ten minutes of game time (or when its script ends).
+    // Without --frames a headless run stops after ten minutes of game time, or when its script or
+    // recording ends.
     const long frames = options.frames >= 0 ? options.frames : 60L * 600;
-    const float dt = 1.0f / 60.0f;
     for (long i = 0; i < frames && !game.quitRequested(); ++i) {
-        double runTime = game.world().time().unscaledTime;
-        clock.BeginFrame(runTime);
-        if (runner) {
-            runner->BeforeFrame(runTime);
-            if (runner->quitRequested()) break;
-            if (runner->finished() && options.frames < 0) {
-                game.Step(dt); // let the last steps take effect
-                break;
-            }
-        }
+        if (options.frames < 0 && driver.done()) break;
+        float dt = driver.BeginFrame(1.0f / 60.0f);
+        if (driver.quitRequested()) break;
         game.Step(dt);
     }
+    int code = driver.Finish(0);
     game.Shutdown();
-    return runner ? runner->ExitCode() : 0;
+    return code;
 }
 
 } // namespace ps::shell

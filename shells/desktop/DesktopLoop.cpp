@@ -1,0 +1,234 @@
+#include "shells/desktop/DesktopLoop.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/input/sdl/SdlInput.h"
+#include "engine/platform/LoggingHost.h"
+#include "engine/platform/UserPaths.h"
+#include "engine/render/Camera.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/render/gl/GLRenderer.h"
+#include "engine/window/Window.h"
+#include "shells/common/GameRuntime.h"
+#include "shells/common/RunDriver.h"
+#include "shells/common/ShellClock.h"
+#include "shells/common/ShellHooks.h"
+#include "shells/common/UiPainting.h"
+#include "shells/desktop/FrameOverlay.h"
+#include "shells/hostshell/DesktopHostShell.h"
+#ifdef PS_HAVE_SDL_AUDIO
+#include "engine/audio/sdl/SdlAudioDevice.h"
+#endif
+
+namespace ps::shell {
+namespace {
+
+// A short shake of the main camera, for the host's vibration when no gamepad can rumble.
+struct ViewShake {
+    float left = 0;
+    Vec3 saved{0, 0, 0};
+    Ref<SceneObject> moved;
+    void Apply() {
+        if (left <= 0) return;
+        Camera* cam = Camera::main();
+        if (!cam) return;
+        moved = cam->gameObject();
+        saved = cam->transform().localPosition();
+        cam->transform().SetLocalPosition(saved + Random::InsideUnitSphere() * 0.06f);
+    }
+    void Restore(float dt) {
+        if (SceneObject* o = moved.Get()) o->transform().SetLocalPosition(saved);
+        moved.Reset();
+        left -= dt;
+    }
+};
+
+std::string Timestamp() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+} // namespace
+
+int RunDesktop(const Options& given) {
+    Options options = given;
+    RunDriver driver;
+    std::string error;
+    // The desktop always keeps a recording of the session so that F9 can save it as a bug report.
+    std::string sessionRecording;
+    if (options.record.empty() && options.replay.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(UserPaths::BugReportFolder(), ec);
+        sessionRecording = UserPaths::BugReportFolder() + "/last-session.psrec";
+        options.record = sessionRecording;
+    }
+    if (!driver.Prepare(options, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    if (!sessionRecording.empty()) driver.SetPrintHash(false);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "pocketstrike: cannot start SDL: %s\n", SDL_GetError());
+        return 2;
+    }
+    auto window = Window::Open("Pocket Strike", options.windowWidth, options.windowHeight, options.fullscreen, true);
+    if (!window) {
+        std::fprintf(stderr, "pocketstrike: no window could be opened (try --headless)\n");
+        SDL_Quit();
+        return 2;
+    }
+    int dw = 0, dh = 0;
+    window->DrawableSize(dw, dh);
+    Screen::SetSize(dw, dh);
+    auto rendererOwner = std::make_unique<GLRenderer>();
+    GLRenderer& renderer = *rendererOwner;
+    if (!renderer.Init()) {
+        std::fprintf(stderr, "pocketstrike: the renderer could not start\n");
+        SDL_Quit();
+        return 2;
+    }
+    renderer.SetViewportSize(dw, dh);
+
+    SdlInput sdlInput;
+    sdlInput.SetTouchArea(dw, dh);
+    sdlInput.OpenFirstController();
+    Input::SetTouchSupported(SDL_GetNumTouchDevices() > 0);
+    Input::SetMouseAsTouch(SDL_GetNumTouchDevices() == 0);
+
+    const bool fixedStep = options.frames >= 0 || driver.scripted() || driver.replaying();
+    ShellClock clock(fixedStep ? ShellClock::Mode::Simulated : ShellClock::Mode::Live, Clock::System().Now());
+    ScopedClock useClock(clock);
+
+    GameRuntime game;
+    ViewShake shake;
+    DesktopHostShell::Callbacks callbacks;
+    callbacks.quit = [&game] { game.RequestQuit(); };
+    callbacks.rumble = [&sdlInput](float seconds) { return sdlInput.Rumble(0.6f, 0.9f, int(seconds * 1000)); };
+    callbacks.shake = [&shake](float seconds) { shake.left = seconds; };
+    DesktopHostShell shellHost(LoadHostShellConfig(options.channelFile, options.startImage), callbacks);
+    // A replay gets its host messages from the recording; the shell must not answer again.
+    LoggingHost replayHost;
+    HostBridge& host = driver.replaying() ? static_cast<HostBridge&>(replayHost) : shellHost;
+
+    ScriptHooks hooks = MakeShellHooks(game, driver);
+    hooks.screenshot = [&window, &renderer, &game](const std::string& file, std::string& why) {
+        UiDrawList list;
+        PaintUi(game.world(), list);
+        renderer.Render(game.world(), list);
+        if (!window->SaveScreenshot(file)) {
+            why = "could not write " + file;
+            return false;
+        }
+        return true;
+    };
+    driver.Attach(game, host, clock, hooks);
+    if (!game.Start(options, host, error)) {
+        std::fprintf(stderr, "pocketstrike: %s\n", error.c_str());
+        SDL_Quit();
+        return 2;
+    }
+#ifdef PS_HAVE_SDL_AUDIO
+    if (auto* audio = game.world().GetSystem<AudioSystem>()) {
+        if (auto device = OpenDesktopAudioDevice(AudioSystem::kDefaultMaxVoices)) audio->SetDevice(std::move(device));
+    }
+#endif
+
+    FrameOverlay overlay;
+    UiDrawList ui;
+    auto last = std::chrono::steady_clock::now();
+    long frame = 0;
+    bool running = true;
+    while (running && !game.quitRequested()) {
+        auto now = std::chrono::steady_clock::now();
+        float realDt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        overlay.Sample(realDt);
+
+        window->PollEvents([&](const SDL_Event& e) {
+            switch (e.type) {
+            case SDL_QUIT: running = false; return;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    window->DrawableSize(dw, dh);
+                    Screen::SetSize(dw, dh);
+                    renderer.SetViewportSize(dw, dh);
+                    sdlInput.SetTouchArea(dw, dh);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    Input::ReleaseAll();
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat) overlay.Toggle();
+                if (e.key.keysym.sym == SDLK_F9 && !e.key.repeat && !sessionRecording.empty()) {
+                    std::string report = UserPaths::BugReportFolder() + "/report-" + Timestamp() + ".psrec";
+                    std::error_code ec;
+                    std::filesystem::copy_file(sessionRecording, report,
+                                               std::filesystem::copy_options::overwrite_existing, ec);
+                    if (ec) Log::Error("bug report: could not write " + report);
+                    else Log::Info("bug report saved: " + report);
+                    shellHost.Send("ADShowAlert", ec ? "Bug report failed" : "Bug report saved: " + report);
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (shellHost.PointerDown(float(e.button.x) * dw / std::max(1, window->width()),
+                                          float(e.button.y) * dh / std::max(1, window->height())))
+                    return;
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (shellHost.PointerUp(float(e.button.x) * dw / std::max(1, window->width()),
+                                        float(e.button.y) * dh / std::max(1, window->height())))
+                    return;
+                break;
+            default: break;
+            }
+            if (shellHost.Blocking() && e.type != SDL_MOUSEMOTION) return; // an overlay owns the input
+            if (!driver.replaying()) sdlInput.HandleEvent(e);
+        });
+
+        float dt = fixedStep ? 1.0f / 60.0f : std::min(realDt, 0.25f);
+        dt = driver.BeginFrame(dt);
+        if (driver.quitRequested()) break;
+        shellHost.Update(dt);
+        game.Step(dt);
+
+        shake.Apply();
+        ui.Clear();
+        PaintUi(game.world(), ui);
+        shellHost.Draw(ui);
+        overlay.Draw(ui, renderer.stats());
+        renderer.Render(game.world(), ui);
+        shake.Restore(dt);
+
+        ++frame;
+        bool last = options.frames >= 0 ? frame >= options.frames : (driver.done() && (driver.scripted() || driver.replaying()));
+        if (last) {
+            if (!options.screenshot.empty() && !window->SaveScreenshot(options.screenshot))
+                std::fprintf(stderr, "pocketstrike: could not write %s\n", options.screenshot.c_str());
+            break;
+        }
+        window->Swap();
+    }
+    int code = driver.Finish(0);
+    game.Shutdown();
+    rendererOwner.reset(); // GL objects go before their context
+    window.reset();
+    SDL_Quit();
+    return code;
+}
+
+} // namespace ps::shell
