@@ -167,6 +167,10 @@ bool ParseMapLayout(std::string_view text, const std::string& file, MapLayout& o
             continue;
         }
         std::string_view s = raw;
+        if (Trim(s).substr(0, 5) == "key #") {
+            p.Fail("'#' starts a comment and cannot be a key");
+            continue;
+        }
         if (size_t hash = s.find('#'); hash != std::string_view::npos) s = s.substr(0, hash);
         s = Trim(s);
         if (s.empty()) continue;
@@ -186,6 +190,7 @@ bool ParseMapLayout(std::string_view text, const std::string& file, MapLayout& o
 
     // The grid: one width, declared characters, at most one start.
     int starts = 0;
+    std::string undeclared; // each unknown character is reported once, where it first appears
     for (size_t r = 0; r < out.rows.size(); ++r) {
         p.line = rowLines[r];
         if (out.rows[r].size() != out.rows[0].size())
@@ -194,6 +199,8 @@ bool ParseMapLayout(std::string_view text, const std::string& file, MapLayout& o
         for (size_t c = 0; c < out.rows[r].size(); ++c) {
             const CellDef* d = out.Key(out.rows[r][c]);
             if (!d) {
+                if (undeclared.find(out.rows[r][c]) != std::string::npos) continue;
+                undeclared += out.rows[r][c];
                 p.Fail(std::string("undeclared cell '") + out.rows[r][c] + "' at column " + std::to_string(c + 1));
             } else if (d->kind == CellKind::Start && ++starts > 1) {
                 p.Fail("a second player start");

@@ -61,8 +61,8 @@ TEST(MapLayoutParse, ReportsEachFaultWithItsLine) {
         {"ragged row", "key . floor a\nlayout\n...\n..\nend\n", 4, "2 cells wide"},
         {"undeclared cell", "key . floor a\nlayout\n...\n.x.\nend\n", 4, "undeclared cell 'x' at column 2"},
         {"unknown kind", "key . lava\nlayout\n.\nend\n", 1, "unknown cell kind 'lava'"},
-        {"bad wall height", "key . floor a\nkey # wall tall stone\nlayout\n.\nend\n", 2, "wall height 'tall'"},
-        {"zero wall height", "key # wall 0 stone\nlayout\n#\nend\n", 1, "wall height '0'"},
+        {"bad wall height", "key . floor a\nkey = wall tall stone\nlayout\n.\nend\n", 2, "wall height 'tall'"},
+        {"zero wall height", "key = wall 0 stone\nlayout\n=\nend\n", 1, "wall height '0'"},
         {"bad ramp direction", "key > ramp up 1 stone\nlayout\n>\nend\n", 1, "unknown ramp direction 'up'"},
         {"key twice", "key . floor a\nkey . floor b\nlayout\n.\nend\n", 2, "declared twice"},
         {"long key symbol", "key .. floor a\nlayout\n.\nend\n", 1, "one character"},
@@ -73,6 +73,7 @@ TEST(MapLayoutParse, ReportsEachFaultWithItsLine) {
         {"empty row", "key . floor a\nlayout\n..\n\n..\nend\n", 4, "empty row"},
         {"text after end", "key . floor a\nlayout\n.\nend\ncell 3\n", 5, "after the layout"},
         {"no layout", "key . floor a\n", 1, "no layout"},
+        {"hash key", "key # wall 1 stone\nlayout\n.\nend\n", 1, "starts a comment"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
