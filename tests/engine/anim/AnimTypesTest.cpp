@@ -13,6 +13,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderTypes.h"
+
+#include <filesystem>
 
 namespace ps {
 namespace {
@@ -21,7 +24,10 @@ class AnimTypes : public ::testing::Test {
 protected:
     void SetUp() override {
         static bool registered = false;
-        if (!registered) RegisterAnimTypes();
+        if (!registered) {
+            RegisterAnimTypes();
+            RegisterRenderTypes(); // the explosion preset carries a light
+        }
         registered = true;
         previous_ = Paths::Assets();
         Paths::SetAssets(ANIM_FIXTURES);
@@ -154,6 +160,25 @@ TEST_F(AnimTypes, BadFieldsAreReportedAndTheRestLoads) {
     EXPECT_TRUE(p->colorOverLifetime.keys.empty());
     EXPECT_EQ(o->GetComponent<Animation>()->clipCount(), 0);
     EXPECT_GE(log.Count(LogLevel::Error), 5) << log.Joined();
+}
+
+TEST_F(AnimTypes, EveryEffectPresetLoadsCleanly) {
+    Paths::SetAssets(PS_ASSETS_DIR);
+    const std::filesystem::path folder = std::filesystem::path(PS_ASSETS_DIR) / "resources" / "Effects";
+    int presets = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string path = "Effects/" + entry.path().stem().string();
+        SCOPED_TRACE(path);
+        LogCapture log;
+        SceneObject* o = Resources::Instantiate(path);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
+        EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Joined();
+        EXPECT_TRUE(o->GetComponentInChildren<ParticleSystem>() || o->GetComponent<TrailRenderer>());
+        ++presets;
+    }
+    EXPECT_GT(presets, 0) << "no presets found in " << folder;
 }
 
 } // namespace
