@@ -50,7 +50,8 @@ public:
     // reach weight 0 stop. A clip that is not playing starts from its beginning.
     bool CrossFade(std::string_view name, float fade = 0.3f, PlayMode mode = PlayMode::StopSameLayer);
     // Moves the weight of `name` toward `targetWeight` over `fade` seconds, touching no other
-    // clip. A clip that is not playing starts from its beginning at weight 0.
+    // clip. A clip that is not playing starts from its beginning at weight 0; one blended down
+    // to 0 keeps playing unseen until stopped (or, played once, until its end).
     bool Blend(std::string_view name, float targetWeight = 1, float fade = 0.3f);
     void Stop();                      // every clip; time back to 0
     void Stop(std::string_view name);

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/RenderSystem.h"
 
 namespace ps {
 namespace {
@@ -118,6 +119,15 @@ TEST(Effects, NothingIsDrawnForInactiveObjectsAndHeadlessRunsWithoutAQueue) {
     o->SetActive(false);
     s.Frame();
     EXPECT_TRUE(s.queue.strips().empty());
+
+    World rendered; // no queue set: the render system's frame queue is used
+    auto* render = rendered.AddSystem<RenderSystem>();
+    rendered.AddSystem<EffectSystem>();
+    rendered.CreateObject("Line")->AddComponent<LineRenderer>()->positions = {{0, 0, 0}, {1, 0, 0}};
+    rendered.Frame(0.05f);
+    EXPECT_EQ(render->queue().strips().size(), 1u);
+    rendered.Frame(0.05f);
+    EXPECT_EQ(render->queue().strips().size(), 1u) << "drawn again, not piled up";
 
     World bare; // neither a queue nor a render system
     bare.AddSystem<EffectSystem>();
