@@ -27,6 +27,7 @@ struct SweepResult {
     bool hit = false;
     float fraction = 1;
     Vec3 normal{0};
+    Vec3 point{0};
 };
 
 struct MoverSweep : btCollisionWorld::ConvexResultCallback {
@@ -47,8 +48,17 @@ struct MoverSweep : btCollisionWorld::ConvexResultCallback {
         result.hit = true;
         result.fraction = float(r.m_hitFraction);
         result.normal = FromBt(n.length2() > 0 ? n.normalized() : n);
+        result.point = FromBt(r.m_hitPointLocal);
         return r.m_hitFraction;
     }
+};
+
+struct GroundRay : btCollisionWorld::ClosestRayResultCallback {
+    const btCollisionObject* self;
+    uint32_t mask;
+    GroundRay(const btVector3& from, const btVector3& to, const btCollisionObject* s, uint32_t m)
+        : ClosestRayResultCallback(from, to), self(s), mask(m) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return MoverSees(proxy, self, mask); }
 };
 
 struct Penetrations : btCollisionWorld::ContactResultCallback {
@@ -140,57 +150,94 @@ uint8_t CharacterMover::Move(const Vec3& motion) {
     const Vec3 horizontal(motion.x, 0, motion.z);
     const float up = motion.y;
     const bool walking = glm::length(horizontal) > 1e-6f;
+    const float step = std::max(stepOffset, 0.0f);
 
-    // 1. Up: the step height (so that low ledges pass under us) plus any upward motion.
-    const float stepUp = walking ? std::max(stepOffset, 0.0f) : 0.0f;
-    const float rise = stepUp + std::max(up, 0.0f);
-    float risen = 0;
-    if (rise > 0) {
-        SweepResult r = sweep(pos, pos + Vec3(0, rise, 0));
-        risen = r.hit ? std::max(0.0f, r.fraction * rise - skin) : rise;
-        if (r.hit && up > 0) flags_ |= kMoveAbove;
-        pos.y += risen;
-    }
-    const float risenByStep = std::max(0.0f, risen - std::max(up, 0.0f));
+    struct Attempt {
+        Vec3 pos;
+        uint8_t flags = kMoveNone;
+        bool landed = false;
+        float groundUp = 0; // the up component of the ground's normal
+        Vec3 contact{0};    // where it touched the ground
+    };
+    auto attempt = [&](Vec3 p, float stepUp) {
+        Attempt a;
+        // 1. Up: the step height (so that low ledges pass under us) plus any upward motion.
+        const float rise = stepUp + std::max(up, 0.0f);
+        float risen = 0;
+        if (rise > 0) {
+            SweepResult r = sweep(p, p + Vec3(0, rise, 0));
+            risen = r.hit ? std::max(0.0f, r.fraction * rise - skin) : rise;
+            if (r.hit && up > 0) a.flags |= kMoveAbove;
+            p.y += risen;
+        }
+        const float risenByStep = std::max(0.0f, risen - std::max(up, 0.0f));
 
-    // 2. Sideways, sliding along what blocks us.
-    Vec3 remaining = horizontal;
-    for (int iter = 0; iter < 4 && glm::length(remaining) > 1e-6f; ++iter) {
-        SweepResult r = sweep(pos, pos + remaining);
-        if (!r.hit) {
-            pos += remaining;
-            break;
+        // 2. Sideways, sliding along what blocks us.
+        Vec3 remaining = horizontal;
+        for (int iter = 0; iter < 4 && glm::length(remaining) > 1e-6f; ++iter) {
+            SweepResult r = sweep(p, p + remaining);
+            if (!r.hit) {
+                p += remaining;
+                break;
+            }
+            const float dist = glm::length(remaining);
+            const Vec3 dir = remaining / dist;
+            const float travel = std::max(0.0f, r.fraction * dist - skin);
+            p += dir * travel;
+            Vec3 n = r.normal;
+            if (n.y < cosSlope) {
+                // Too steep to walk up: a wall, whatever its tilt.
+                n.y = 0;
+                if (glm::length(n) < 1e-6f) break;
+                n = glm::normalize(n);
+                a.flags |= kMoveSides;
+            }
+            Vec3 left = dir * (dist - travel);
+            left -= n * glm::dot(left, n);
+            remaining = left;
         }
-        const float dist = glm::length(remaining);
-        const Vec3 dir = remaining / dist;
-        const float travel = std::max(0.0f, r.fraction * dist - skin);
-        pos += dir * travel;
-        Vec3 n = r.normal;
-        if (n.y < cosSlope) {
-            // Too steep to walk up: a wall, whatever its tilt.
-            n.y = 0;
-            if (glm::length(n) < 1e-6f) break;
-            n = glm::normalize(n);
-            flags_ |= kMoveSides;
-        }
-        Vec3 left = dir * (dist - travel);
-        left -= n * glm::dot(left, n);
-        remaining = left;
-    }
 
-    // 3. Down: undo the step, apply downward motion, and keep to the ground when walking down
-    //    steps and slopes.
-    const float down = risenByStep + std::max(-up, 0.0f);
-    const float snap = (grounded_ && up <= 0) ? std::max(stepOffset, 0.0f) : 0.0f;
-    if (down + snap > 0) {
-        SweepResult r = sweep(pos, pos - Vec3(0, down + snap, 0));
-        if (r.hit) {
-            pos.y -= std::max(0.0f, r.fraction * (down + snap) - skin);
-            flags_ |= kMoveBelow;
-        } else {
-            pos.y -= down;
+        // 3. Down: undo the step, apply downward motion, and keep to the ground when walking
+        //    down steps and slopes.
+        const float down = risenByStep + std::max(-up, 0.0f);
+        const float snap = (grounded_ && up <= 0) ? step : 0.0f;
+        if (down + snap > 0) {
+            SweepResult r = sweep(p, p - Vec3(0, down + snap, 0));
+            if (r.hit) {
+                p.y -= std::max(0.0f, r.fraction * (down + snap) - skin);
+                a.flags |= kMoveBelow;
+                a.landed = true;
+                a.groundUp = r.normal.y;
+                a.contact = r.point;
+            } else {
+                p.y -= down;
+            }
         }
+        a.pos = p;
+        return a;
+    };
+
+    // Straight below the capsule's axis: walkable ground within reach?
+    const float halfHeight = std::max(cp->desc.height * std::fabs(cp->scale.y) * 0.5f,
+                                      cp->desc.radius * std::max(std::fabs(cp->scale.x), std::fabs(cp->scale.z)));
+    auto walkableBelow = [&](const Vec3& p) {
+        const btVector3 from = ToBt(p), to = ToBt(p - Vec3(0, halfHeight + 2 * step + skin, 0));
+        GroundRay ray(from, to, self, mask);
+        impl.world->rayTest(from, to, ray);
+        return ray.hasHit() && ray.m_hitNormalWorld.normalized().y() >= cosSlope;
+    };
+
+    Attempt result = attempt(pos, walking ? step : 0.0f);
+    if (walking && step > 0 && result.landed) {
+        // A step counts only when what it stands on is at most stepOffset above where the feet
+        // were, and is walkable: a flat top, or a ledge corner over walkable ground. Otherwise
+        // (a tall crate, a steep slope) walk as if there were no step.
+        const float rise = result.contact.y - (pos.y - halfHeight);
+        const bool walkable = result.groundUp >= cosSlope || walkableBelow(result.pos);
+        if (!(walkable && rise <= step + skin)) result = attempt(pos, 0);
     }
+    pos = result.pos;
+    flags_ = result.flags;
 
     place(pos);
     t.SetPosition(pos - offset);
