@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the host receiver's libFuzzer target with clang (address and undefined-behaviour
 # sanitizers, leak checking on) and runs it for SECONDS (default 60), starting from the saved corpus.
-# Any crash, leak or sanitizer report fails the script. Afterwards the saved corpus is replaced by a
-# minimised merge of the old one and everything new the run found.
+# Any crash, leak or sanitizer report fails the script. Inputs that reach new code are added to the
+# saved corpus afterwards.
 #   tests/fuzz/run-fuzz.sh [SECONDS]
-# Environment: FUZZ_BUILD (build folder, default /tmp/pocketstrike-fuzz), FUZZ_JOBS (compile jobs).
+# Environment: FUZZ_BUILD (build folder, default /tmp/pocketstrike-fuzz), FUZZ_JOBS (compile jobs),
+# FUZZ_MINIMISE=1 (rebuild the saved corpus as a minimal set).
 set -euo pipefail
 
 seconds=${1:-60}
@@ -37,6 +38,11 @@ sources=("$root"/engine/core/*.cpp "$root"/engine/content/*.cpp
          "$root"/engine/platform/{Base64,ImageDecode,HostBridge,FakeHost,LoggingHost}.cpp
          "$root"/game/host/*.cpp "$here/ReceiverFuzzEntry.cpp" "$here/FuzzReceiver.cpp")
 
+# A changed header makes every object stale (the check below only sees each source's own date).
+stamp="$build/obj/.stamp"
+if [ -f "$stamp" ] && [ -n "$(find "$root/engine" "$root/game/host" "$here" -name '*.h' -newer "$stamp" -print -quit)" ]; then
+    rm -f "$build"/obj/*.o
+fi
 echo "run-fuzz: compiling ${#sources[@]} files into $build"
 printf '%s\n' "${sources[@]}" | xargs -P "$jobs" -I{} sh -c '
     src="$1"; shift
@@ -44,6 +50,7 @@ printf '%s\n' "${sources[@]}" | xargs -P "$jobs" -I{} sh -c '
     if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ]; then clang++ "$@" -c "$src" -o "$obj"; fi
 ' _ {} "${flags[@]}"
 clang++ -fsanitize=fuzzer,address,undefined "$build"/obj/*.o $stb_libs -lfmt -o "$build/fuzz_receiver"
+touch "$stamp"
 
 work="$build/corpus-work"
 rm -rf "$work" && mkdir -p "$work"
@@ -61,14 +68,17 @@ if [ "$status" -ne 0 ] || grep -qE "ERROR: (AddressSanitizer|LeakSanitizer|libFu
 fi
 grep -E "stat::number_of_executed_units|cov: " "$log" | tail -n 2
 
-# Keep a small corpus: merge the old and the new inputs into a fresh folder by edge coverage only
-# (hit counts would keep hundreds of near-copies) and take that.
-merged="$build/corpus-merged"
-rm -rf "$merged" && mkdir -p "$merged"
-"$build/fuzz_receiver" -merge=1 -use_counters=0 "$merged" "$here/corpus" "$work" -max_len=4096 >"$build/merge.log" 2>&1
-count=$(find "$merged" -type f | wc -l)
-if [ "$count" -gt 0 ]; then
-    find "$here/corpus" -type f -delete
-    cp "$merged"/* "$here/corpus/"
+# Keep the corpus small: only inputs that reach new edges are added (hit counts would keep hundreds of
+# near-copies). FUZZ_MINIMISE=1 instead rebuilds it from scratch out of the old and the new inputs.
+if [ "${FUZZ_MINIMISE:-0}" = 1 ]; then
+    merged="$build/corpus-merged"
+    rm -rf "$merged" && mkdir -p "$merged"
+    "$build/fuzz_receiver" -merge=1 -use_counters=0 "$merged" "$here/corpus" "$work" -max_len=4096 >"$build/merge.log" 2>&1
+    if [ -n "$(ls -A "$merged")" ]; then
+        find "$here/corpus" -type f -delete
+        cp "$merged"/* "$here/corpus/"
+    fi
+else
+    "$build/fuzz_receiver" -merge=1 -use_counters=0 "$here/corpus" "$work" -max_len=4096 >"$build/merge.log" 2>&1
 fi
-echo "run-fuzz: passed; corpus now $count inputs in tests/fuzz/corpus"
+echo "run-fuzz: passed; corpus now $(find "$here/corpus" -type f | wc -l) inputs in tests/fuzz/corpus"
