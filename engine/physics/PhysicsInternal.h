@@ -112,6 +112,14 @@ inline bool SameFrame(const btTransform& a, const btTransform& b) {
     return btFabs(btFabs(a.getRotation().dot(b.getRotation())) - 1) < 1e-6f;
 }
 
+// Bullet keeps the contacts it predicts for swept bodies until the start of the next step; they
+// name bodies that a callback may remove in between, so they are dropped right after each step.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void DropPredictedContacts() { releasePredictiveContacts(); }
+};
+
 // World-space frame of a collider's shape: its object's placement moved by the scaled center.
 btTransform ColliderFrame(const ColliderProxy& cp);
 btTransform ObjectFrame(const Transform& t);
@@ -132,7 +140,7 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btBroadphaseInterface> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
-    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    std::unique_ptr<physics::DynamicsWorld> world;
     std::unique_ptr<btOverlapFilterCallback> filter;
     btEmptyShape emptyShape;
     std::vector<std::unique_ptr<physics::ColliderProxy>> colliders;

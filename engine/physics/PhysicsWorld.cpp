@@ -44,7 +44,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld* o) : owner(o) {
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
+    world = std::make_unique<DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
     world->setGravity(ToBt(gravity));
     // Static geometry is updated when it moves, not every step.
     world->setForceUpdateAllAabbs(false);
@@ -180,6 +180,7 @@ void PhysicsWorld::Impl::Step(float dt) {
     world->stepSimulation(dt, 0);
     SyncOut();
     contacts.Gather(*dispatcher);
+    world->DropPredictedContacts();
     contacts.Dispatch();
 }
 
