@@ -15,6 +15,7 @@
 #include "engine/platform/Base64.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/ImageDecode.h"
+#include "engine/render/SpriteLibrary.h"
 #include "game/host/ClientIde.h"
 #include "game/host/ClientIdeSystem.h"
 #include "game/host/JsonFields.h"
@@ -291,7 +292,19 @@ void ClientIdeMessage::callImgArr(const std::string& text) {
             Log::Error("callImgArr: no picture request is waiting");
             return;
         }
-        AnswerOldest(ActionIMG, picture.value());
+        PictureRef answer = picture.value();
+        if (answer) {
+            // Drawable by name like the built-in pictures. One name per screen that asks (the indices of
+            // the default pictures) and one for any other index: a newer picture replaces the older one
+            // instead of piling up, whatever indices the host sends.
+            const QOperateFunction* op = FindOperate();
+            const bool known = op && index >= 1 && size_t(index) <= op->customizeImgArr.size();
+            auto named = std::make_shared<Picture>(*answer);
+            named->sprite = "HostPicture/" + (known ? std::to_string(index) : std::string("other"));
+            SpriteLibrary::Instance().Register(named->sprite, *named->image);
+            answer = std::move(named);
+        }
+        AnswerOldest(ActionIMG, answer);
         return;
     }
     QOperateFunction* op = FindOperate();

@@ -1,6 +1,7 @@
 #pragma once
-// A picture handed to a screen by the host channel: either decoded pixels the host sent (Base64 PNG
-// or JPEG) or a built-in sprite by resource name. Shared and immutable once made.
+// A picture handed to a screen by the host channel: decoded pixels the host sent (Base64 PNG or JPEG)
+// or a built-in picture. Either way `sprite` names it for drawing: the resource name of a built-in
+// picture, or the sprite-library name under which the host's pixels were registered.
 #include <memory>
 #include <string>
 
@@ -10,8 +11,8 @@
 namespace ps::game {
 
 struct Picture {
-    std::string sprite;                 // built-in picture: sprite resource name; empty for host pixels
-    std::shared_ptr<const Image> image; // host pixels, rows from the top; null for a built-in sprite
+    std::string sprite;                 // name to draw it by; empty when not registered for drawing
+    std::shared_ptr<const Image> image; // host pixels, rows from the top; null for a built-in picture
     Vec2 pivot{0.5f, 0.5f};             // fraction of the size, from the lower-left corner
 
     int width() const { return image ? image->width : 0; }

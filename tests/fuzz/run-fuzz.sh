@@ -36,6 +36,7 @@ flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,addre
 
 sources=("$root"/engine/core/*.cpp "$root"/engine/content/*.cpp
          "$root"/engine/platform/{Base64,ImageDecode,HostBridge,FakeHost,LoggingHost}.cpp
+         "$root"/engine/render/SpriteLibrary.cpp
          "$root"/game/host/*.cpp "$here/ReceiverFuzzEntry.cpp" "$here/FuzzReceiver.cpp")
 
 # A changed header makes every object stale (the check below only sees each source's own date).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Base64.h"
+#include "engine/render/SpriteLibrary.h"
 #include "game/host/ClientIdeSystem.h"
 #include "HostFixture.h"
 
@@ -52,7 +53,17 @@ TEST_F(PictureAnswerTest, HostPixelsAreDecodedWithTheirPivotAtTheCentre) {
     EXPECT_EQ(answers[0].second->width(), 256);
     EXPECT_EQ(answers[0].second->height(), 144);
     EXPECT_EQ(answers[0].second->pivot, Vec2(0.5f, 0.5f));
-    EXPECT_EQ(answers[0].second->sprite, "");
+    // Registered for drawing under a name per index, so the next picture for that screen replaces it.
+    EXPECT_EQ(answers[0].second->sprite, "HostPicture/1");
+    int w = 0, h = 0;
+    EXPECT_TRUE(SpriteLibrary::Instance().Size("HostPicture/1", w, h));
+    EXPECT_EQ(w, 256);
+    EXPECT_EQ(h, 144);
+
+    Ask(1);
+    host.Answer("callImgArr", "77_Qvr_" + PngBase64());
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[1].second->sprite, "HostPicture/other");
 }
 
 TEST_F(PictureAnswerTest, BytesThatAreNoImageAnswerWithNoPicture) {
