@@ -1,0 +1,22 @@
+#pragma once
+// What the UI system looks for on the objects under a canvas. Each such component reports its
+// kind (one cast per component instead of one per kind) and tells the UI system when it starts
+// or stops being active, so the UI's per-frame snapshot never keeps one that is gone.
+#include <cstdint>
+
+namespace ps {
+
+class Component;
+
+enum class UiPartKind : uint8_t { Rect, Graphic, Group, Clipper, Other };
+
+class UiPart {
+public:
+    virtual ~UiPart() = default;
+    virtual UiPartKind uiPartKind() const = 0;
+};
+
+// Marks the UI snapshot of the component's world stale (no-op without a UiSystem).
+void MarkUiDirty(Component& component);
+
+} // namespace ps
