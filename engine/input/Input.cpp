@@ -272,7 +272,24 @@ float Larger(float a, float b) { return std::fabs(a) >= std::fabs(b) ? a : b; }
 
 void Queue(Event e) { S().queue.push_back(std::move(e)); }
 
+std::function<void(const Input::FeedRecord&)>& FeedObserver() {
+    static std::function<void(const Input::FeedRecord&)> f;
+    return f;
+}
+int g_feedDepth = 0;
+
+// Tells the observer about a shell's feed call; calls the feed makes itself are not told.
+struct FeedScope {
+    explicit FeedScope(const Input::FeedRecord& r) {
+        if (g_feedDepth++ == 0 && FeedObserver()) FeedObserver()(r);
+    }
+    ~FeedScope() { --g_feedDepth; }
+};
+using FK = Input::FeedRecord::Kind;
+
 } // namespace
+
+void Input::SetFeedObserver(std::function<void(const FeedRecord&)> observer) { FeedObserver() = std::move(observer); }
 
 // ---------------------------------------------------------------- queries
 
@@ -388,6 +405,7 @@ void Input::SetStickDeadZone(float deadZone) { S().deadZone = std::clamp(deadZon
 // ---------------------------------------------------------------- feeding
 
 void Input::FeedKey(std::string_view name, bool down) {
+    FeedScope scope_({FK::Key, std::string(name), 0, down});
     Event e{Kind::Key};
     e.index = S().Slot(name); // a name the platform reports is a valid name from now on
     e.flag = down;
@@ -395,6 +413,7 @@ void Input::FeedKey(std::string_view name, bool down) {
 }
 
 void Input::FeedMouseMove(const Vec2& position) {
+    FeedScope scope_({FK::MouseMove, {}, 0, false, position});
     Event e{Kind::MouseMove};
     e.pos = position;
     Queue(e);
@@ -402,6 +421,7 @@ void Input::FeedMouseMove(const Vec2& position) {
 }
 
 void Input::FeedMouseMotion(const Vec2& position, const Vec2& delta) {
+    FeedScope scope_({FK::MouseMotion, {}, 0, false, position, delta});
     Event e{Kind::MouseMotion};
     e.pos = position;
     e.delta = delta;
@@ -410,6 +430,7 @@ void Input::FeedMouseMotion(const Vec2& position, const Vec2& delta) {
 }
 
 void Input::FeedMouseButton(int button, bool down, const Vec2& position) {
+    FeedScope scope_({FK::MouseButton, {}, button, down, position});
     if (button < 0 || button >= kMouseButtons) return;
     Event e{Kind::MouseButton};
     e.index = button;
@@ -431,18 +452,21 @@ void Input::FeedMouseButton(int button, bool down, const Vec2& position) {
 }
 
 void Input::FeedMouseWheel(const Vec2& delta) {
+    FeedScope scope_({FK::Wheel, {}, 0, false, {0, 0}, delta});
     Event e{Kind::Wheel};
     e.delta = delta;
     Queue(e);
 }
 
 void Input::FeedMousePresent(bool present) {
+    FeedScope scope_({FK::MousePresent, {}, 0, present});
     Event e{Kind::MousePresent};
     e.flag = present;
     Queue(e);
 }
 
 void Input::FeedTouch(int fingerId, TouchPhase phase, const Vec2& position) {
+    FeedScope scope_({FK::Touch, {}, fingerId, false, position, {0, 0}, 0, phase});
     if (phase == TouchPhase::Stationary) return;
     Event e{Kind::Touch};
     e.index = fingerId;
@@ -452,6 +476,7 @@ void Input::FeedTouch(int fingerId, TouchPhase phase, const Vec2& position) {
 }
 
 void Input::FeedGamepadConnected(bool connected, std::string name) {
+    FeedScope scope_({FK::PadConnect, name, 0, connected});
     Event e{Kind::PadConnect};
     e.flag = connected;
     e.name = std::move(name);
@@ -459,6 +484,7 @@ void Input::FeedGamepadConnected(bool connected, std::string name) {
 }
 
 void Input::FeedGamepadButton(GamepadButton button, bool down) {
+    FeedScope scope_({FK::PadButton, {}, int(button), down});
     if (button >= GamepadButton::Count) return;
     Event e{Kind::PadButton};
     e.index = int(button);
@@ -467,6 +493,7 @@ void Input::FeedGamepadButton(GamepadButton button, bool down) {
 }
 
 void Input::FeedGamepadAxis(GamepadAxis axis, float value) {
+    FeedScope scope_({FK::PadAxis, {}, int(axis), false, {0, 0}, {0, 0}, value});
     if (axis >= GamepadAxis::Count) return;
     Event e{Kind::PadAxis};
     e.index = int(axis);
@@ -475,6 +502,7 @@ void Input::FeedGamepadAxis(GamepadAxis axis, float value) {
 }
 
 void Input::ReleaseAll() {
+    FeedScope scope_({FK::ReleaseAll, {}, 0, false});
     State& s = S();
     for (auto& [name, slot] : s.keyIndex)
         if (s.keys[size_t(slot)].held) FeedKey(name, false);

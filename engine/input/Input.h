@@ -13,6 +13,7 @@
 // Axes: "Horizontal" (a/d, left/right arrows, gamepad left stick x, d-pad), "Vertical" (s/w,
 // down/up arrows, left stick y, d-pad), each -1..1 and smoothed by GetAxis (raw: GetAxisRaw);
 // "Mouse X", "Mouse Y" (mouse movement this frame, y up), "Mouse ScrollWheel".
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -88,6 +89,20 @@ public:
     static void FeedGamepadAxis(GamepadAxis axis, float value);
     // Focus lost: every held key, button and finger is let go (edges next frame).
     static void ReleaseAll();
+
+    // Sees every Feed* call a shell makes (not the ones the feed makes itself), so a recorder can
+    // keep them and feed them again in a replay. One observer; an empty function removes it.
+    struct FeedRecord {
+        enum class Kind { Key, MouseMove, MouseMotion, MouseButton, Wheel, MousePresent, Touch, PadConnect,
+                          PadButton, PadAxis, ReleaseAll } kind;
+        std::string name; // key name, pad name
+        int index = 0;    // mouse button, finger id, pad button or axis
+        bool flag = false;
+        Vec2 pos{0, 0}, delta{0, 0};
+        float value = 0;
+        TouchPhase phase = TouchPhase::Began;
+    };
+    static void SetFeedObserver(std::function<void(const FeedRecord&)> observer);
 
     // Frame steps: InputSystem calls BeginFrame at the start of each frame.
     static void BeginFrame(float unscaledDelta);
