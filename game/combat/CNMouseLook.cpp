@@ -1,0 +1,55 @@
+#include "game/combat/CNMouseLook.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/RigidBody.h"
+#include "game/input/VariableJoystickShoot.h"
+
+namespace ps::game {
+
+namespace {
+const Vec3 kLeft{-1, 0, 0};
+}
+
+float CNMouseLook::ClampAngle(float angle, float min, float max) {
+    if (angle < -360) angle += 360;
+    if (angle > 360) angle -= 360;
+    return std::clamp(angle, min, max);
+}
+
+void CNMouseLook::OnFirstActivate() {
+    if (SceneObject* shoot = world().FindWithTag("Shoot")) joystick = shoot->GetComponent<VariableJoystickShoot>();
+    if (!joystick) Log::Error("CNMouseLook: no look joystick on an object tagged \"Shoot\"");
+    mainCam = world().FindWithTag("MainCamera");
+    if (auto* body = owner()->GetComponent<RigidBody>()) body->freezeRotation = true;
+    if (!targetTrans) targetTrans = mainCam;
+    if (SceneObject* target = targetTrans.Get()) originalRotation = target->transform().localRotation();
+}
+
+void CNMouseLook::Tick() {
+    SceneObject* target = targetTrans.Get();
+    VariableJoystickShoot* stick = joystick.Get();
+    if (!target) return;
+    float h = stick ? stick->Horizontal() : 0;
+    float v = stick ? stick->Vertical() : 0;
+    switch (axes) {
+    case RotationAxes::MouseX:
+        currentRotationX += h;
+        target->transform().SetLocalRotation(originalRotation * AngleAxis(currentRotationX, kUp));
+        break;
+    case RotationAxes::MouseY:
+        currentRotationY = ClampAngle(currentRotationY + v, minimumY, maximumY);
+        fireRateRotate = AngleAxis(fireRateValue, kLeft);
+        target->transform().SetLocalRotation(originalRotation * AngleAxis(currentRotationY, kLeft) * fireRateRotate);
+        break;
+    case RotationAxes::MouseXAndY:
+        rotationX = ClampAngle(rotationX + h, minimumX, maximumX);
+        rotationY = ClampAngle(rotationY + v, minimumY, maximumY);
+        target->transform().SetLocalRotation(originalRotation * AngleAxis(rotationX, kUp) * AngleAxis(rotationY, kLeft));
+        break;
+    }
+}
+
+} // namespace ps::game

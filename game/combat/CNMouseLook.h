@@ -1,0 +1,39 @@
+#pragma once
+// Turns the view with the look stick: yaw, pitch or both, clamped, with the firearms' recoil
+// lifting the pitch. Which rotation an instance applies, and to which object, is set per
+// instance in the level scene (yaw on the player, pitch on the camera).
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
+
+namespace ps::game {
+
+class VariableJoystickShoot;
+
+enum class RotationAxes { MouseXAndY = 0, MouseX = 1, MouseY = 2 };
+
+class CNMouseLook : public Behaviour {
+public:
+    RotationAxes axes = RotationAxes::MouseXAndY;
+    float minimumX = -60, maximumX = 60; // yaw limits (MouseXAndY only)
+    float minimumY = -60, maximumY = 60; // pitch limits
+    float currentRotationX = 0;          // MouseX
+    float currentRotationY = 0;          // MouseY
+    float rotationX = 0, rotationY = 0;  // MouseXAndY
+    Ref<SceneObject> mainCam;
+    Quat originalRotation{1, 0, 0, 0};
+    Ref<SceneObject> targetTrans; // the rotated object; the camera when left empty
+    Quat fireRateRotate{1, 0, 0, 0};
+    Ref<VariableJoystickShoot> joystick;
+
+    // Recoil pitch in degrees, written by the firearms when they shoot and decayed by the one in hand.
+    static inline float fireRateValue = 0;
+
+    static float ClampAngle(float angle, float min, float max);
+
+    void OnFirstActivate() override;
+    void Tick() override;
+};
+
+} // namespace ps::game

@@ -1,0 +1,5 @@
+#pragma once
+namespace ps::game {
+// Registers the virtual sticks with the type registry.
+void RegisterGameInputTypes();
+} // namespace ps::game

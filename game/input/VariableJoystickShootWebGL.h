@@ -1,0 +1,17 @@
+#pragma once
+// The web build's look stick: the same polling variable stick, answering to the UI object named
+// "Shoot".
+#include "game/input/VariableJoystickWebGL.h"
+
+namespace ps::game {
+
+class VariableJoystickShootWebGL : public VariableJoystickWebGL {
+public:
+    Touch touch_R; // the last touch followed
+
+protected:
+    const char* AreaName() const override { return "Shoot"; }
+    Touch& Kept() override { return touch_R; }
+};
+
+} // namespace ps::game
