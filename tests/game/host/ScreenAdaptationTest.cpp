@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "game/host/ScreenSurfaces.h"
 #include "HostFixture.h"
 
@@ -98,6 +100,25 @@ TEST_F(ScreenAdaptationTest, MalformedSizesAndZeroSidesChangeNothing) {
     receiver->AdjustCanvasScalers("");
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_FLOAT_EQ(surfaces.match[0], 0.5f);
+}
+
+class EngineCanvasAdaptationTest : public HostFixture {};
+
+TEST_F(EngineCanvasAdaptationTest, TheEnginesCanvasScalersFollowTheScreenShape) {
+    ClientIdeMessage* receiver = StartReceiver();
+    SceneObject* canvas = world.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto* scaler = canvas->AddComponent<CanvasScaler>();
+    scaler->referenceResolution = {1024, 576};
+    SceneObject* bare = world.CreateObject("BareCanvas"); // a canvas without a scaler is left alone
+    bare->AddComponent<Canvas>();
+
+    receiver->AdjustCanvasScalers("720_1280");
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, 0);
+    receiver->AdjustCanvasScalers("2340_1080");
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, 1);
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "AdjustCanvasScalers")) << log.Joined();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Canvas ReferenceResolution: (1024.0, 576.0)"));
 }
 
 } // namespace
