@@ -31,6 +31,24 @@ bool SetStick(const std::string& tag, float x, float y, std::string& why) {
     return Setter()(tag, x, y, why);
 }
 
+Json FeedRecordToJson(const Input::FeedRecord& r) {
+    using K = Input::FeedRecord::Kind;
+    switch (r.kind) {
+    case K::Key: return Json::array({"key", r.name, r.flag});
+    case K::MouseMove: return Json::array({"mouse", r.pos.x, r.pos.y});
+    case K::MouseMotion: return Json::array({"motion", r.pos.x, r.pos.y, r.delta.x, r.delta.y});
+    case K::MouseButton: return Json::array({"button", r.index, r.flag, r.pos.x, r.pos.y});
+    case K::Wheel: return Json::array({"wheel", r.delta.x, r.delta.y});
+    case K::MousePresent: return Json::array({"mouse-present", r.flag});
+    case K::Touch: return Json::array({"touch", r.index, ToString(r.phase), r.pos.x, r.pos.y});
+    case K::PadConnect: return Json::array({"pad", r.flag, r.name});
+    case K::PadButton: return Json::array({"pad-button", r.index, r.flag});
+    case K::PadAxis: return Json::array({"pad-axis", r.index, r.value});
+    case K::ReleaseAll: return Json::array({"release-all"});
+    }
+    return Json::array({"unknown"});
+}
+
 Json KeyEvent(const std::string& name, bool down) { return Json::array({"key", name, down}); }
 Json TouchEvent(int id, TouchPhase phase, float x, float y) { return Json::array({"touch", id, ToString(phase), x, y}); }
 Json StickEvent(const std::string& tag, float x, float y) { return Json::array({"stick", tag, x, y}); }

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/input/Input.h"
 #include "engine/input/Touch.h"
 
 namespace ps::shell {
@@ -21,6 +22,7 @@ using StickSetter = std::function<bool(const std::string& tag, float x, float y,
 void SetStickSetter(StickSetter setter);
 bool SetStick(const std::string& tag, float x, float y, std::string& why);
 
+Json FeedRecordToJson(const Input::FeedRecord& r);
 Json KeyEvent(const std::string& name, bool down);
 Json TouchEvent(int id, TouchPhase phase, float x, float y);
 Json StickEvent(const std::string& tag, float x, float y);

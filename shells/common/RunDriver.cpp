@@ -4,6 +4,7 @@
 
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "shells/common/GameRuntime.h"
 #include "shells/common/RecordedInput.h"
 #include "shells/common/StateHash.h"
@@ -53,9 +54,18 @@ void RunDriver::Attach(GameRuntime& game, HostBridge& host, ShellClock& clock, S
                        {"seed", options_->seed.value_or(0)},
                        {"scene", options_->scene},
                        {"lang", options_->lang},
-                       {"window", {options_->windowWidth, options_->windowHeight}}};
+                       {"window", {options_->windowWidth, options_->windowHeight}},
+                       {"mouseAsTouch", Input::mouseAsTouch()},
+                       {"touchSupported", Input::touchSupported()}};
         std::string error;
         if (!recorder_.Open(recordPath_, header, error)) std::fprintf(stderr, "pocketstrike: %s\n", error.c_str());
+    }
+    if (replay_) {
+        Input::SetMouseAsTouch(replay_->header.value("mouseAsTouch", false));
+        Input::SetTouchSupported(replay_->header.value("touchSupported", false));
+    } else if (recorder_.isOpen()) {
+        // Every feed call of the shell (and of the script's steps) is kept as it is made.
+        Input::SetFeedObserver([this](const Input::FeedRecord& r) { recorder_.Event(FeedRecordToJson(r)); });
     }
     // Host messages are recorded as they are posted by the shell (or the script), and replayed the
     // same way, so they reach the game at the same frame.
@@ -113,6 +123,7 @@ int RunDriver::Finish(int code) {
                      hash.c_str(), replay_->hash.c_str());
         if (code == 0) code = 3;
     }
+    Input::SetFeedObserver({});
     if (host_ && observer_ >= 0) host_->RemoveObserver(observer_);
     observer_ = -1;
     if (runner_ && code == 0) code = runner_->ExitCode();

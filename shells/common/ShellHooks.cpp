@@ -19,15 +19,10 @@ void SetScreenPointOf(ScreenPointOf f) { PointOf() = std::move(f); }
 
 ScriptHooks MakeShellHooks(GameRuntime& game, RunDriver& driver) {
     ScriptHooks h;
-    auto feedTouch = [&driver](int id, TouchPhase phase, float x, float y) {
-        Json e = TouchEvent(id, phase, x, y);
-        driver.Record(e);
-        ApplyRecordedInput(e);
-    };
-    h.key = [&driver](const std::string& name, bool down) {
-        Json e = KeyEvent(name, down);
-        driver.Record(e);
-        ApplyRecordedInput(e);
+    // Keys and touches reach the recording through the input feed's observer.
+    auto feedTouch = [](int id, TouchPhase phase, float x, float y) { Input::FeedTouch(id, phase, {x, y}); };
+    h.key = [](const std::string& name, bool down) {
+        Input::FeedKey(name, down);
         return true;
     };
     h.touch = [feedTouch](int id, float x, float y, int phase) {
