@@ -7,6 +7,9 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/ui/AudioEffect.h"
 #include "game/ui/BKMusic.h"
+#include "game/ui/LanguageImageComponent.h"
+#include "game/ui/LanguageManager.h"
+#include "game/ui/LanguageTextComponent.h"
 
 namespace ps::game {
 namespace {
@@ -56,6 +59,18 @@ void RegisterUiTypes() {
     ClipField(effect, "clipM4", &AudioEffect::clipM4);
     ClipField(effect, "clipItem", &AudioEffect::clipItem);
     ClipField(effect, "nextLevel", &AudioEffect::nextLevel);
+
+    registry.Register<LanguageManager>("LanguageManager");
+    registry.Register<LanguageTextComponent>("LanguageTextComponent")
+        .Field("mText", &LanguageTextComponent::mText)
+        .Field("ChineseText", &LanguageTextComponent::ChineseText)
+        .Field("EnglishText", &LanguageTextComponent::EnglishText)
+        .Field("TextArr", &LanguageTextComponent::TextArr)
+        .Field("TextArr2", &LanguageTextComponent::TextArr2);
+    registry.Register<LanguageImageComponent>("LanguageImageComponent")
+        .Field("mImage", &LanguageImageComponent::mImage)
+        .Field("ChineseSprite", &LanguageImageComponent::ChineseSprite)
+        .Field("EnglishSprite", &LanguageImageComponent::EnglishSprite);
 }
 
 } // namespace ps::game

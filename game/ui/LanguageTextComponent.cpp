@@ -1,0 +1,40 @@
+#include "game/ui/LanguageTextComponent.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "game/ui/LanguageManager.h"
+
+namespace ps::game {
+
+void LanguageTextComponent::OnActivate() {
+    const size_t n = std::min(TextArr.size(), TextArr2.size());
+    for (size_t i = 0; i < n; ++i)
+        if (ChineseText == TextArr[i]) ChineseText = TextArr2[i];
+    ChangLanguage(LanguageManager::mLanguage);
+}
+
+std::string LanguageTextComponent::WithLineBreaks(const std::string& text) {
+    // One pass gives the same as replacing every backslash-n first and every '*' after it.
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i] == '*' ? '\n' : text[i];
+        }
+    }
+    return out;
+}
+
+void LanguageTextComponent::ChangLanguage(Language language) {
+    if (!mText) mText = owner()->GetComponent<Text>();
+    Text* label = mText.Get();
+    if (!label) return;
+    label->text = WithLineBreaks(language == Language::Chinese ? ChineseText : EnglishText);
+}
+
+} // namespace ps::game
