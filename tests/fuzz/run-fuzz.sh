@@ -34,9 +34,9 @@ flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,addre
        -fno-sanitize-recover=undefined -I"$root" $stb_cflags -DPS_ASSETS_DIR="\"$root/assets\""
        -Wno-deprecated-declarations)
 
-sources=("$root"/engine/core/*.cpp "$root"/engine/content/*.cpp
+# The engine modules the host library stands on (their portable parts: no GL, SDL or SQLite).
+sources=("$root"/engine/{core,content,render,ui,tween,input}/*.cpp
          "$root"/engine/platform/{Base64,ImageDecode,HostBridge,FakeHost,LoggingHost}.cpp
-         "$root"/engine/render/SpriteLibrary.cpp
          "$root"/game/host/*.cpp "$here/ReceiverFuzzEntry.cpp" "$here/FuzzReceiver.cpp")
 
 # A changed header makes every object stale (the check below only sees each source's own date).
@@ -50,7 +50,9 @@ printf '%s\n' "${sources[@]}" | xargs -P "$jobs" -I{} sh -c '
     obj="'"$build"'/obj/$(echo "$src" | sed "s|/|_|g").o"
     if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ]; then clang++ "$@" -c "$src" -o "$obj"; fi
 ' _ {} "${flags[@]}"
-clang++ -fsanitize=fuzzer,address,undefined "$build"/obj/*.o $stb_libs -lfmt -o "$build/fuzz_receiver"
+objects=()
+for src in "${sources[@]}"; do objects+=("$build/obj/$(echo "$src" | sed "s|/|_|g").o"); done
+clang++ -fsanitize=fuzzer,address,undefined "${objects[@]}" $stb_libs -lfmt -o "$build/fuzz_receiver"
 touch "$stamp"
 
 work="$build/corpus-work"
