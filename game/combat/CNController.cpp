@@ -199,7 +199,6 @@ Routine CNController::Footstep() {
 void CNController::SetHealthBar(float fraction) {
     if (SceneObject* fill = rectHP.Get()) {
         fill->transform().SetLocalScale({fraction, 1, 1});
-        if (auto* image = fill->GetComponent<Image>()) image->fillAmount = fraction;
     }
 }
 
