@@ -11,6 +11,11 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/LayoutRect.h"
+#include "engine/ui/UiSetup.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTypes.h"
+#include "shells/common/ShellHooks.h"
 #include "game/host/HostTypes.h"
 #include "game/ui/UiTypes.h"
 
@@ -24,6 +29,7 @@ void RegisterAllTypes() {
     RegisterAudioTypes();
     RegisterRenderTypes();
     RegisterAnimTypes();
+    RegisterUiTypes();
     game::RegisterHostTypes();
     game::RegisterUiTypes();
 }
@@ -31,11 +37,21 @@ void RegisterAllTypes() {
 void AddEngineSystems(World& world) {
     world.AddSystem<InputSystem>();
     world.AddSystem<ContentSystem>();
-    world.AddSystem<TweenSystem>();
+    InstallUiSystems(world); // tweens, layout, pointer events
     world.AddSystem<AnimationSystem>();
     world.AddSystem<EffectSystem>();
     world.AddSystem<AudioSystem>();
     world.AddSystem<RenderSystem>();
+    // Scripted taps press the centre of the object's rectangle.
+    SetScreenPointOf([](SceneObject* o, Vec2& p) {
+        auto* r = o->GetComponent<LayoutRect>();
+        if (!r) return false;
+        if (UiSystem* ui = o->world().GetSystem<UiSystem>()) ui->EnsureFresh();
+        Vec2 c[4];
+        r->GetScreenCorners(c);
+        p = (c[0] + c[2]) * 0.5f;
+        return true;
+    });
 }
 
 } // namespace ps::shell

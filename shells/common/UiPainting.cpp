@@ -2,11 +2,14 @@
 
 #include "engine/core/World.h"
 #include "engine/render/UiDrawList.h"
+#include "engine/ui/UiPainter.h"
+#include "engine/ui/UiSystem.h"
 
 namespace ps::shell {
 
-void PaintUi(World&, UiDrawList&) {
-    // The canvases' painter is wired here once the UI layer lands.
+void PaintUi(World& world, UiDrawList& list) {
+    static UiPainter painter;
+    if (UiSystem* ui = world.GetSystem<UiSystem>()) painter.Paint(*ui, list);
 }
 
 } // namespace ps::shell
