@@ -93,21 +93,23 @@ StaticGeometry PhysicsWorld::CollectStaticGeometry(uint32_t layerMask) const {
     StaticGeometry g;
     for (const auto& p : impl_->colliders) {
         const ColliderProxy& cp = *p;
-        if (cp.trigger || cp.mover || cp.body || !cp.object) continue;
         const Collider& c = *cp.collider;
+        if (c.isTrigger || cp.mover || cp.body || !cp.object) continue;
         const int layer = c.owner()->layer();
         if (!((layerMask >> layer) & 1u)) continue;
+        // As the collider is now, even if physics has not ticked since it changed.
+        const ShapeDesc d = c.Describe();
         const Transform& t = c.owner()->transform();
-        const Vec3 s = cp.scale;
-        const Frame f{t.position() + t.rotation() * (cp.desc.center * s), t.rotation()};
+        const Vec3 s = t.lossyScale();
+        const Frame f{t.position() + t.rotation() * (d.center * s), t.rotation()};
         const Vec3 as = glm::abs(s);
-        switch (cp.desc.kind) {
-        case ShapeKind::Box: Box(g, f, cp.desc.halfExtents * as); break;
-        case ShapeKind::Sphere: Capsule(g, f, cp.desc.radius * std::max({as.x, as.y, as.z}), 0); break;
+        switch (d.kind) {
+        case ShapeKind::Box: Box(g, f, d.halfExtents * as); break;
+        case ShapeKind::Sphere: Capsule(g, f, d.radius * std::max({as.x, as.y, as.z}), 0); break;
         case ShapeKind::Capsule: {
-            const int a = cp.desc.axis;
-            const float r = cp.desc.radius * std::max(as[(a + 1) % 3], as[(a + 2) % 3]);
-            const float half = std::max(cp.desc.height * as[a] * 0.5f - r, 0.0f);
+            const int a = d.axis;
+            const float r = d.radius * std::max(as[(a + 1) % 3], as[(a + 2) % 3]);
+            const float half = std::max(d.height * as[a] * 0.5f - r, 0.0f);
             Frame cf = f;
             if (a == 0) cf.rotation = f.rotation * AngleAxis(-90, Vec3(0, 0, 1));
             else if (a == 2) cf.rotation = f.rotation * AngleAxis(90, Vec3(1, 0, 0));
@@ -115,7 +117,7 @@ StaticGeometry PhysicsWorld::CollectStaticGeometry(uint32_t layerMask) const {
             break;
         }
         case ShapeKind::Mesh: {
-            const MeshData* m = cp.desc.mesh;
+            const MeshData* m = d.mesh;
             if (!m) break;
             for (size_t i = 0; i + 2 < m->indices.size(); i += 3)
                 g.AddTriangle(f(m->vertices[m->indices[i]] * s), f(m->vertices[m->indices[i + 1]] * s),

@@ -1,0 +1,54 @@
+#pragma once
+// The navigation service of a world: a Recast mesh baked from the static colliders of the
+// physics world when a scene has loaded (settings from the scene's "navMesh" settings), and a
+// DetourCrowd that moves every NavAgent once per frame (Update).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/System.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavMeshSettings.h"
+#include "engine/physics/StaticGeometry.h"
+
+namespace ps {
+
+class NavMesh : public System {
+public:
+    NavMesh();
+    ~NavMesh() override;
+    int order() const override { return 10; }
+    void Update() override;
+    void OnSceneLoaded(const std::string& name) override;
+    void OnSceneUnloading() override;
+
+    const NavMeshSettings& settings() const;
+    void SetSettings(const NavMeshSettings& s);
+
+    // Bakes from the physics world's static colliders with the current settings.
+    bool Bake();
+    // Bakes from given triangles. Agents already registered join the new mesh.
+    bool Bake(const NavMeshSettings& s, const StaticGeometry& geometry);
+    void Clear();
+    bool baked() const;
+    int polygonCount() const;
+
+    // The mesh point nearest `position` within `maxDistance` (each axis).
+    bool SamplePosition(const Vec3& position, float maxDistance, Vec3& out) const;
+    // Corners of the path from `from` to the reachable point nearest `to`.
+    NavPathStatus CalculatePath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners) const;
+
+    // Called by the agents as they become active and inactive.
+    void Register(NavAgent* agent);
+    void Unregister(NavAgent* agent);
+    size_t agentCount() const;
+
+    struct Impl;
+    Impl& impl() const { return *impl_; }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace ps

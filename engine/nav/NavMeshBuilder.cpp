@@ -1,0 +1,150 @@
+// Recast's pipeline: rasterise the triangles, keep what an agent can stand on, carve the agent's
+// radius off the walls, split into regions, trace contours, make polygons and a height detail
+// mesh, then pack them as a single-tile Detour mesh.
+#include <Recast.h>
+#include <DetourNavMeshBuilder.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/nav/NavInternal.h"
+
+namespace ps::nav {
+namespace {
+
+class BuildLog : public rcContext {
+public:
+    BuildLog() : rcContext(true) {}
+
+protected:
+    void doLog(const rcLogCategory category, const char* msg, const int len) override {
+        if (category == RC_LOG_ERROR) Log::Error("navigation bake: " + std::string(msg, size_t(std::max(len, 0))));
+        else if (category == RC_LOG_WARNING) Log::Warning("navigation bake: " + std::string(msg, size_t(std::max(len, 0))));
+    }
+};
+
+struct Freed {
+    rcHeightfield* hf = nullptr;
+    rcCompactHeightfield* chf = nullptr;
+    rcContourSet* cset = nullptr;
+    rcPolyMesh* pmesh = nullptr;
+    rcPolyMeshDetail* dmesh = nullptr;
+    ~Freed() {
+        rcFreeHeightField(hf);
+        rcFreeCompactHeightfield(chf);
+        rcFreeContourSet(cset);
+        rcFreePolyMesh(pmesh);
+        rcFreePolyMeshDetail(dmesh);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<dtNavMesh, MeshDeleter> BuildNavMesh(const NavMeshSettings& s, const StaticGeometry& g) {
+    if (g.empty()) return nullptr;
+    BuildLog ctx;
+    Freed f;
+    rcConfig cfg{};
+    cfg.cs = s.EffectiveCellSize();
+    cfg.ch = s.EffectiveCellHeight();
+    cfg.walkableSlopeAngle = s.agentMaxSlope;
+    cfg.walkableHeight = int(std::ceil(s.agentHeight / cfg.ch));
+    cfg.walkableClimb = int(std::floor(s.agentClimb / cfg.ch));
+    cfg.walkableRadius = int(std::ceil(s.agentRadius / cfg.cs));
+    cfg.maxEdgeLen = int(12 / cfg.cs);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = int(s.minRegionSize * s.minRegionSize);
+    cfg.mergeRegionArea = 20 * 20;
+    cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
+    cfg.detailSampleDist = cfg.cs * 6;
+    cfg.detailSampleMaxError = cfg.ch;
+    rcVcopy(cfg.bmin, &g.min.x);
+    rcVcopy(cfg.bmax, &g.max.x);
+    cfg.bmax[1] += s.agentHeight; // room above the highest floor
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    if (cfg.width <= 0 || cfg.height <= 0 || double(cfg.width) * cfg.height > 4.0e7) {
+        Log::Error("navigation bake: the level is too large for cell size " + std::to_string(cfg.cs));
+        return nullptr;
+    }
+
+    const int nverts = g.vertexCount(), ntris = g.triangleCount();
+    f.hf = rcAllocHeightfield();
+    if (!f.hf || !rcCreateHeightfield(&ctx, *f.hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        return nullptr;
+    std::vector<unsigned char> areas(size_t(ntris), 0);
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, g.vertices.data(), nverts, g.indices.data(), ntris,
+                            areas.data());
+    if (!rcRasterizeTriangles(&ctx, g.vertices.data(), nverts, g.indices.data(), areas.data(), ntris, *f.hf,
+                              cfg.walkableClimb))
+        return nullptr;
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *f.hf);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *f.hf);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *f.hf);
+
+    f.chf = rcAllocCompactHeightfield();
+    if (!f.chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *f.hf, *f.chf)) return nullptr;
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *f.chf)) return nullptr;
+    if (!rcBuildDistanceField(&ctx, *f.chf)) return nullptr;
+    if (!rcBuildRegions(&ctx, *f.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return nullptr;
+
+    f.cset = rcAllocContourSet();
+    if (!f.cset || !rcBuildContours(&ctx, *f.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *f.cset)) return nullptr;
+    f.pmesh = rcAllocPolyMesh();
+    if (!f.pmesh || !rcBuildPolyMesh(&ctx, *f.cset, cfg.maxVertsPerPoly, *f.pmesh)) return nullptr;
+    f.dmesh = rcAllocPolyMeshDetail();
+    if (!f.dmesh ||
+        !rcBuildPolyMeshDetail(&ctx, *f.pmesh, *f.chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *f.dmesh))
+        return nullptr;
+    if (f.pmesh->npolys == 0) {
+        Log::Warning("navigation bake: no walkable surface in the level");
+        return nullptr;
+    }
+    if (f.pmesh->nverts >= 0xffff) {
+        Log::Error("navigation bake: too many vertices for one mesh; raise the cell size");
+        return nullptr;
+    }
+
+    // Detour's default filter skips polygons without flags: every walkable polygon gets flag 1.
+    for (int i = 0; i < f.pmesh->npolys; ++i) {
+        f.pmesh->flags[i] = f.pmesh->areas[i] == RC_WALKABLE_AREA ? 1 : 0;
+        if (f.pmesh->areas[i] == RC_WALKABLE_AREA) f.pmesh->areas[i] = 0;
+    }
+
+    dtNavMeshCreateParams p{};
+    p.verts = f.pmesh->verts;
+    p.vertCount = f.pmesh->nverts;
+    p.polys = f.pmesh->polys;
+    p.polyAreas = f.pmesh->areas;
+    p.polyFlags = f.pmesh->flags;
+    p.polyCount = f.pmesh->npolys;
+    p.nvp = f.pmesh->nvp;
+    p.detailMeshes = f.dmesh->meshes;
+    p.detailVerts = f.dmesh->verts;
+    p.detailVertsCount = f.dmesh->nverts;
+    p.detailTris = f.dmesh->tris;
+    p.detailTriCount = f.dmesh->ntris;
+    p.walkableHeight = s.agentHeight;
+    p.walkableRadius = s.agentRadius;
+    p.walkableClimb = s.agentClimb;
+    rcVcopy(p.bmin, f.pmesh->bmin);
+    rcVcopy(p.bmax, f.pmesh->bmax);
+    p.cs = cfg.cs;
+    p.ch = cfg.ch;
+    p.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&p, &data, &size)) {
+        Log::Error("navigation bake: could not pack the navigation mesh");
+        return nullptr;
+    }
+    std::unique_ptr<dtNavMesh, MeshDeleter> mesh(dtAllocNavMesh());
+    if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        Log::Error("navigation bake: could not load the navigation mesh");
+        return nullptr;
+    }
+    return mesh;
+}
+
+} // namespace ps::nav
