@@ -74,7 +74,7 @@ EventSystem* EventSystem::Current() {
 
 InputSource& EventSystem::inputSource() const { return source_ ? *source_ : InputSource::Default(); }
 
-int EventSystem::RaycastAll(const Vec2& point, std::vector<RaycastHit>& out) {
+int EventSystem::RaycastAll(const Vec2& point, std::vector<UiRaycastHit>& out) {
     UiSystem* ui = world_ ? world_->GetSystem<UiSystem>() : nullptr;
     if (!ui) {
         out.clear();
@@ -83,8 +83,8 @@ int EventSystem::RaycastAll(const Vec2& point, std::vector<RaycastHit>& out) {
     return ui->Raycast(point, out);
 }
 
-std::vector<RaycastHit> EventSystem::RaycastAll(const Vec2& point) {
-    std::vector<RaycastHit> out;
+std::vector<UiRaycastHit> EventSystem::RaycastAll(const Vec2& point) {
+    std::vector<UiRaycastHit> out;
     RaycastAll(point, out);
     return out;
 }

@@ -38,8 +38,8 @@ public:
     InputSource& inputSource() const;
 
     // All raycast targets under a screen point, topmost first (see UiSystem::Raycast).
-    int RaycastAll(const Vec2& screenPoint, std::vector<RaycastHit>& out);
-    std::vector<RaycastHit> RaycastAll(const Vec2& screenPoint);
+    int RaycastAll(const Vec2& screenPoint, std::vector<UiRaycastHit>& out);
+    std::vector<UiRaycastHit> RaycastAll(const Vec2& screenPoint);
     // The topmost UI object under a point, or nullptr.
     SceneObject* TopmostAt(const Vec2& screenPoint);
     // The pointer is over a UI object this frame (a lifted finger still counts in the frame it
@@ -70,7 +70,7 @@ private:
     void EnterLeave(PointerEventData& e, SceneObject* target);
 
     std::vector<std::unique_ptr<Pointer>> pointers_;
-    std::vector<RaycastHit> hits_;
+    std::vector<UiRaycastHit> hits_;
     InputSource* source_ = nullptr;
 };
 

@@ -18,7 +18,7 @@ class Graphic;
 class EventSystem;
 
 // One UI object under a screen point.
-struct RaycastHit {
+struct UiRaycastHit {
     Ref<SceneObject> object; // the object of the graphic that was hit
     Ref<Graphic> graphic;
     Ref<Canvas> canvas;      // the root canvas it belongs to
@@ -36,8 +36,8 @@ struct PointerEventData {
     Vec2 delta{0, 0};         // since last frame
     Vec2 pressPosition{0, 0};
     Vec2 scrollDelta{0, 0};
-    RaycastHit pointerCurrentRaycast; // what is under the pointer this frame
-    RaycastHit pointerPressRaycast;   // what was under it when pressed
+    UiRaycastHit pointerCurrentRaycast; // what is under the pointer this frame
+    UiRaycastHit pointerPressRaycast;   // what was under it when pressed
     Ref<SceneObject> pointerEnter;    // the object it is over (the deepest one that got "enter")
     Ref<SceneObject> pointerPress;    // the object that took the press (down or click handler)
     Ref<SceneObject> rawPointerPress; // the object under the pointer at the press

@@ -176,7 +176,7 @@ bool LocalPoint(const Mat4& m, const Vec2& screen, Vec2& out) {
 }
 } // namespace
 
-int UiSystem::Raycast(const Vec2& p, std::vector<RaycastHit>& out) {
+int UiSystem::Raycast(const Vec2& p, std::vector<UiRaycastHit>& out) {
     EnsureFresh();
     out.clear();
     for (auto r = ranges_.rbegin(); r != ranges_.rend(); ++r) {
@@ -191,7 +191,7 @@ int UiSystem::Raycast(const Vec2& p, std::vector<RaycastHit>& out) {
             if (local.x < min.x || local.y < min.y || local.x > min.x + n.size.x || local.y > min.y + n.size.y)
                 continue;
             if (ClippedAway(n, p) || Blocked(n)) continue;
-            RaycastHit hit;
+            UiRaycastHit hit;
             hit.object = n.object;
             hit.graphic = g;
             hit.canvas = r->canvas;

@@ -77,7 +77,7 @@ public:
     // order, then later drawn first. Skips inactive objects, disabled graphics, graphics with
     // raycastTarget off, points clipped away by a mask, and objects under a canvas group that
     // does not block raycasts. Returns the number of hits.
-    int Raycast(const Vec2& screenPoint, std::vector<RaycastHit>& out);
+    int Raycast(const Vec2& screenPoint, std::vector<UiRaycastHit>& out);
 
     const std::vector<UiNode>& nodes() const { return nodes_; }
     const std::vector<UiCanvasRange>& canvases() const { return ranges_; }

@@ -36,7 +36,7 @@ protected:
 
 private:
     void Apply(const Touch& t);
-    std::vector<RaycastHit> hits_;
+    std::vector<UiRaycastHit> hits_;
 };
 
 } // namespace ps::game

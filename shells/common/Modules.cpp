@@ -6,6 +6,11 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentSystem.h"
+#include "engine/level/LevelTypes.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -16,7 +21,9 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "shells/common/ShellHooks.h"
+#include "game/combat/CombatTypes.h"
 #include "game/host/HostTypes.h"
+#include "game/input/GameInputTypes.h"
 #include "game/ui/UiTypes.h"
 
 namespace ps::shell {
@@ -30,14 +37,21 @@ void RegisterAllTypes() {
     RegisterRenderTypes();
     RegisterAnimTypes();
     RegisterUiTypes();
+    RegisterPhysicsTypes();
+    RegisterNavTypes();
+    RegisterLevelTypes();
     game::RegisterHostTypes();
     game::RegisterUiTypes();
+    game::RegisterGameInputTypes();
+    game::RegisterCombatTypes();
 }
 
 void AddEngineSystems(World& world) {
     world.AddSystem<InputSystem>();
     world.AddSystem<ContentSystem>();
     InstallUiSystems(world); // tweens, layout, pointer events
+    world.AddSystem<PhysicsWorld>();
+    world.AddSystem<NavMesh>();
     world.AddSystem<AnimationSystem>();
     world.AddSystem<EffectSystem>();
     world.AddSystem<AudioSystem>();
