@@ -22,7 +22,11 @@ namespace ps {
 
 enum class AxisOptions : uint8_t { Both, Horizontal, Vertical };
 
-class Joystick : public Behaviour, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
+class Joystick : public Behaviour,
+                 public IPointerDownHandler,
+                 public IDragHandler,
+                 public IPointerUpHandler,
+                 public IInitializePotentialDragHandler {
 public:
     float handleRange = 1; // in background radii
     float deadZone = 0;
@@ -49,6 +53,8 @@ public:
     void OnPointerDown(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
+    // A stick follows the finger from the first pixel (no drag threshold).
+    void OnInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
 
     // Position-driven use, screen pixels.
     virtual void Press(const Vec2& screen);

@@ -115,7 +115,9 @@ void ScrollView::OnInitializePotentialDrag(PointerEventData&) {}
 void ScrollView::OnBeginDrag(PointerEventData& e) {
     LayoutRect* v = view();
     LayoutRect* c = content.Get();
-    if (!v || !c || !v->ScreenPointToLocal(e.position, pointerStart_)) return;
+    // From where the finger landed, so the content stays under it once the drag threshold is
+    // passed instead of lagging behind by the threshold.
+    if (!v || !c || !v->ScreenPointToLocal(e.pressPosition, pointerStart_)) return;
     contentStart_ = c->AnchoredPosition();
     dragging_ = true;
 }

@@ -36,6 +36,7 @@ void Toggle::Show() {
 }
 
 void Toggle::Set(bool on, bool notify) {
+    if (group != registeredIn_) SetGroup(group.Get()); // the field was set after activation
     if (on == isOn) {
         Show();
         return;
@@ -63,7 +64,9 @@ void Toggle::OnPointerClick(PointerEventData&) {
 
 void Toggle::RefreshUi() {
     Selectable::RefreshUi();
-    Show(); // isOn may have been written directly
+    // Fields written directly: a group given after activation, isOn set without SetIsOn.
+    if (group != registeredIn_) SetGroup(group.Get());
+    Show();
 }
 
 } // namespace ps

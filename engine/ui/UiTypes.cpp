@@ -137,7 +137,8 @@ void RegisterUiTypes() {
     auto image = r.Register<Image>("Image");
     GraphicFields(image);
     image.Field("sprite", &Image::sprite)
-        .EnumField("type", &Image::type, {"Simple", "Filled"})
+        // "type" names the component in scene files, so the image's own type is "imageType" there.
+        .EnumField("imageType", &Image::type, {"Simple", "Filled"})
         .EnumField("fillMethod", &Image::fillMethod, {"Horizontal", "Vertical", "Radial360"})
         .Field("fillAmount", &Image::fillAmount)
         .Field("fillOrigin", &Image::fillOrigin)
