@@ -23,6 +23,7 @@ constexpr float kJumpSpeed = 6;
 constexpr float kRunSpeed = 10;
 constexpr float kRunFactor = 1.5f;
 constexpr float kGroundBelow = 1.2f;   // contacts this far below the centre count as ground
+constexpr float kRisingSpeed = 0.5f;   // faster upward than this, the body is leaving the ground
 constexpr float kCrosshairRange = 200;
 constexpr float kAirCorrection = 8;
 constexpr float kToastSeconds = 3;
@@ -183,6 +184,9 @@ void CNController::HitJumpPad(float velocity) {
 }
 
 void CNController::GroundContact(const Collision& c) {
+    // Physics reports the contacts found before the step that moved the body, so the tick that
+    // launches a jump still "touches" the floor: while rising, a touch below is not a landing.
+    if (RigidBody* body = rigidBody.Get(); body && body->velocity().y > kRisingSpeed) return;
     if (ContactBelow(c, transform().position().y - kGroundBelow)) grounded = true;
 }
 

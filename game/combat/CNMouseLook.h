@@ -31,6 +31,12 @@ public:
     static inline float fireRateValue = 0;
 
     static float ClampAngle(float angle, float min, float max);
+    // The recoil's fall, called by the firearm in hand every frame: while above 0 it drops by
+    // perSecond x dt (10 a second, 10.1 for the pistol), with no floor, so it settles at a small
+    // value at or below 0 until the next shot.
+    static void DecayFireRate(float perSecond, float dt) {
+        if (fireRateValue > 0) fireRateValue -= perSecond * dt;
+    }
 
     void OnFirstActivate() override;
     void Tick() override;

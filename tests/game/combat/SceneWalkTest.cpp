@@ -1,0 +1,144 @@
+// The first mission level as shipped: the scene file, its map and the player walking it headless
+// with the desktop controls (W held, the mouse turning the view through the look stick).
+#include <cmath>
+
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/content/ContentSystem.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/level/LevelTypes.h"
+#include "engine/level/MapLayout.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
+#include "game/combat/CombatTypes.h"
+#include "game/combat/DesktopControls.h"
+#include "game/input/GameInputTypes.h"
+#include "game/input/VariableJoystickShoot.h"
+#include "tests/game/combat/PlayerFixture.h"
+
+namespace ps::game::test {
+namespace {
+
+class SceneWalkTest : public PlayerFixture {
+protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        RegisterRenderTypes();
+        RegisterPhysicsTypes();
+        RegisterAnimTypes();
+        RegisterAudioTypes();
+        ps::RegisterUiTypes();
+        RegisterLevelTypes();
+        RegisterGameInputTypes();
+        RegisterCombatTypes();
+        world.AddSystem<ContentSystem>();
+        SceneLoader::ResetForTests();
+        Input::FeedMousePresent(true);
+        LogCapture log;
+        ASSERT_TRUE(SceneLoader::LoadScene("scene01a"));
+        world.Frame(1 / 60.f);
+        ASSERT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
+        player = world.FindWithTag("Player");
+        ASSERT_NE(player, nullptr);
+        controller = player->GetComponent<CNController>();
+        ASSERT_TRUE(LoadMapLayout("scene01a", map));
+    }
+    void TearDown() override {
+        DesktopControls::SetPointerCaptured(false);
+        PlayerFixture::TearDown();
+    }
+    Vec3 Cell(int col, int row) const { return map.CellCentre(col, row); }
+
+    MapLayout map;
+};
+
+TEST_F(SceneWalkTest, TheHudStartsAtLevelOneWithFullHealth) {
+    EXPECT_EQ(Label(CNController::textLevel), "Level 1");
+    EXPECT_EQ(Label(CNController::textScore), "Score : 0");
+    EXPECT_EQ(Label(CNController::textHP), "800/800");
+    ASSERT_NE(controller->joystick.Get(), nullptr);
+    EXPECT_NE(controller->imgTarget.Get(), nullptr);
+    EXPECT_NE(controller->textToast.Get(), nullptr);
+    EXPECT_NE(controller->playerWeapons.Get(), nullptr);
+    EXPECT_TRUE(DesktopControls::pointerCaptured()) << "play starts with the pointer captured";
+    Vec3 start = Cell(13, 25);
+    EXPECT_NEAR(player->transform().position().x, start.x, 0.01f);
+    EXPECT_NEAR(player->transform().position().z, start.z, 0.01f);
+}
+
+TEST_F(SceneWalkTest, EscapeReleasesThePointerAndAClickCapturesItAgain) {
+    std::vector<bool> calls;
+    DesktopControls::SetPointerCaptureHandler([&](bool on) { calls.push_back(on); });
+    Input::FeedKey("escape", true);
+    world.Frame(1 / 60.f);
+    Input::FeedKey("escape", false);
+    EXPECT_FALSE(DesktopControls::pointerCaptured());
+    Input::FeedMouseMotion({640, 360}, {300, 0});
+    world.Frame(1 / 60.f);
+    float yaw = player->transform().eulerAngles().y;
+    world.Frame(1 / 60.f);
+    EXPECT_NEAR(player->transform().eulerAngles().y, yaw, 1e-4f) << "a free pointer does not turn the view";
+    Input::FeedMouseButton(0, true, {640, 360});
+    world.Frame(1 / 60.f);
+    Input::FeedMouseButton(0, false, {640, 360});
+    EXPECT_TRUE(DesktopControls::pointerCaptured());
+    EXPECT_EQ(calls, (std::vector<bool>{false, true}));
+    DesktopControls::SetPointerCaptureHandler(nullptr);
+}
+
+// Walks a route of cells to the west way-point, steering with the mouse and walking with W.
+TEST_F(SceneWalkTest, AScriptedWalkReachesTheWaypointWithoutFallingThroughTheFloor) {
+    const Vec3 route[] = {Cell(13, 24), Cell(13, 21), Cell(10, 21)};
+    SceneObject* target = world.Find("WaypointPathfinder");
+    ASSERT_NE(target, nullptr);
+    float lowest = 1e9f;
+    int frame = 0;
+    for (const Vec3& goal : route) {
+        for (; frame < 3000; ++frame) {
+            Vec3 p = player->transform().position();
+            lowest = std::min(lowest, p.y);
+            Vec2 to{goal.x - p.x, goal.z - p.z};
+            if (glm::length(to) < 0.5f) break;
+            Vec3 f = player->transform().forward();
+            float turn = DeltaAngle(std::atan2(f.x, f.z) * kRad2Deg, std::atan2(to.x, to.y) * kRad2Deg);
+            float step = std::clamp(turn, -4.f, 4.f);
+            Input::FeedMouseMotion({640, 360}, {step / 0.15f, 0});
+            Input::FeedKey("w", std::fabs(turn) < 15);
+            world.Frame(1 / 60.f);
+        }
+    }
+    Input::FeedKey("w", false);
+    world.Frame(1 / 60.f);
+    Vec3 p = player->transform().position();
+    Vec3 waypoint = Cell(10, 21);
+    EXPECT_LT(glm::length(Vec2(p.x - waypoint.x, p.z - waypoint.z)), 0.6f) << "after " << frame << " frames";
+    EXPECT_LT(frame, 3000);
+    EXPECT_GT(lowest, 1.0f) << "the feet stayed on the street";
+    EXPECT_TRUE(controller->grounded);
+    bool atWaypoint = false;
+    for (Transform* w : target->transform().children())
+        if (glm::length(w->position() - waypoint) < 0.01f) atWaypoint = true;
+    EXPECT_TRUE(atWaypoint) << "the route ends on a way-point of the map";
+}
+
+TEST_F(SceneWalkTest, SpaceJumpsAndShiftRunsAlongTheView) {
+    world.Frame(1 / 60.f);
+    Input::FeedKey("space", true);
+    world.Frame(1 / 60.f);
+    Input::FeedKey("space", false);
+    EXPECT_FALSE(controller->grounded);
+    for (int i = 0; i < 90; ++i) world.Frame(1 / 60.f);
+    EXPECT_TRUE(controller->grounded) << "landed";
+    Vec3 a = player->transform().position();
+    Input::FeedKey("left shift", true);
+    for (int i = 0; i < 30; ++i) world.Frame(1 / 60.f); // half a second
+    Input::FeedKey("left shift", false);
+    Vec3 d = player->transform().position() - a;
+    EXPECT_NEAR(glm::length(Vec2(d.x, d.z)), 7.5f, 0.4f) << "15 units a second";
+}
+
+} // namespace
+} // namespace ps::game::test
