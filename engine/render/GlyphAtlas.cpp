@@ -1,6 +1,7 @@
 #include "engine/render/GlyphAtlas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 
@@ -8,14 +9,14 @@ namespace ps {
 
 GlyphAtlas::GlyphAtlas(const Font& font, int width, int height, int maxHeight)
     : font_(font), width_(width), height_(height), initialHeight_(height), maxHeight_(std::max(height, maxHeight)),
-      pixels_(size_t(width) * size_t(height), 0), packer_(width, height), dirtyBottom_(height) {}
+      pixels_(size_t(width) * size_t(height) * 2, 0), packer_(width, height), dirtyBottom_(height) {}
 
 void GlyphAtlas::Clear() {
     glyphs_.clear();
     packer_.Reset();
     height_ = initialHeight_;
     packer_.Grow(height_);
-    pixels_.assign(size_t(width_) * size_t(height_), 0);
+    pixels_.assign(size_t(width_) * size_t(height_) * 2, 0);
     dirtyTop_ = 0;
     dirtyBottom_ = height_;
     ++generation_;
@@ -28,6 +29,37 @@ void GlyphAtlas::BeginFrame() {
 }
 
 void GlyphAtlas::MarkUploaded() { dirtyTop_ = dirtyBottom_ = 0; }
+
+// Copies the rasterised glyph (in scratch_) into the atlas at (x, y) with its distance channel:
+// for each pixel, the distance to the nearest covered pixel (a partly covered pixel counts as
+// nearer by its coverage), searched within the margin. Done once per glyph.
+void GlyphAtlas::WriteGlyph(int x, int y, int w, int h) {
+    padded_.assign(size_t(w) * size_t(h), 0);
+    for (int row = 0; row < scratch_.height; ++row)
+        std::copy_n(&scratch_.pixels[size_t(row) * size_t(scratch_.width)], scratch_.width,
+                    &padded_[size_t(row + kMargin) * size_t(w) + size_t(kMargin)]);
+    const float range = float(kMargin);
+    for (int py = 0; py < h; ++py) {
+        for (int px = 0; px < w; ++px) {
+            float best = range;
+            for (int dy = -kMargin; dy <= kMargin; ++dy) {
+                int qy = py + dy;
+                if (qy < 0 || qy >= h) continue;
+                for (int dx = -kMargin; dx <= kMargin; ++dx) {
+                    int qx = px + dx;
+                    if (qx < 0 || qx >= w) continue;
+                    uint8_t c = padded_[size_t(qy) * size_t(w) + size_t(qx)];
+                    if (!c) continue;
+                    float d = std::sqrt(float(dx * dx + dy * dy)) + 0.5f - float(c) / 255.0f;
+                    best = std::min(best, d);
+                }
+            }
+            uint8_t* out = &pixels_[(size_t(y + py) * size_t(width_) + size_t(x + px)) * 2];
+            out[0] = padded_[size_t(py) * size_t(w) + size_t(px)];
+            out[1] = uint8_t(std::lround(255.0f * (1.0f - std::clamp(best, 0.0f, range) / range)));
+        }
+    }
+}
 
 const AtlasGlyph& GlyphAtlas::Get(uint32_t cp, int pixelSize) {
     uint64_t key = (uint64_t(cp) << 16) | uint64_t(pixelSize & 0xffff);
@@ -44,7 +76,7 @@ const AtlasGlyph& GlyphAtlas::Get(uint32_t cp, int pixelSize) {
             // Taller, same width: rows keep their offsets, so nothing packed so far moves.
             height_ = std::min(height_ * 2, maxHeight_);
             packer_.Grow(height_);
-            pixels_.resize(size_t(width_) * size_t(height_), 0);
+            pixels_.resize(size_t(width_) * size_t(height_) * 2, 0);
             dirtyTop_ = 0;
             dirtyBottom_ = height_;
             ++generation_;
@@ -59,9 +91,7 @@ const AtlasGlyph& GlyphAtlas::Get(uint32_t cp, int pixelSize) {
             static const AtlasGlyph kBlank;
             return kBlank;
         }
-        for (int row = 0; row < scratch_.height; ++row)
-            std::copy_n(&scratch_.pixels[size_t(row) * size_t(scratch_.width)], scratch_.width,
-                        &pixels_[size_t(y + kMargin + row) * size_t(width_) + size_t(x + kMargin)]);
+        WriteGlyph(x, y, w, h);
         g = {x, y, w, h, scratch_.xoff - kMargin, scratch_.yoff - kMargin};
         if (dirtyTop_ >= dirtyBottom_) dirtyTop_ = y, dirtyBottom_ = y + h;
         else dirtyTop_ = std::min(dirtyTop_, y), dirtyBottom_ = std::max(dirtyBottom_, y + h);

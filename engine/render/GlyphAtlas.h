@@ -1,7 +1,9 @@
 #pragma once
-// Glyph coverage bitmaps packed on demand into one 8-bit atlas, keyed by code point and pixel
-// size, so Chinese and Latin text of any size draw from the same texture. Each glyph keeps a
-// margin so an outline can be grown around it in the shader. The atlas grows taller when full
+// Glyph bitmaps packed on demand into one two-channel atlas, keyed by code point and pixel
+// size, so Chinese and Latin text of any size draw from the same texture. Channel 0 is the
+// glyph's coverage; channel 1 its distance field over a margin around it (1 on the glyph,
+// falling to 0 kMargin pixels away), so the shader draws an outline of any width up to
+// kMaxOutline with a single texture read. The atlas grows taller when full
 // (positions stay valid: UVs are computed against the current size), and starts over at the
 // next BeginFrame when even the largest size is full.
 #include <cstdint>
@@ -31,6 +33,7 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // Two bytes per pixel (coverage, distance), rows from the top.
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     size_t glyphCount() const { return glyphs_.size(); }
     // Rows changed since the last MarkUploaded(); the whole atlas after growth or a reset.
@@ -49,6 +52,8 @@ private:
     AtlasPacker packer_;
     std::unordered_map<uint64_t, AtlasGlyph> glyphs_;
     GlyphBitmap scratch_;
+    std::vector<uint8_t> padded_; // coverage with the margin around it
+    void WriteGlyph(int x, int y, int w, int h);
     int dirtyTop_ = 0, dirtyBottom_ = 0;
     uint32_t generation_ = 1;
     bool overflowed_ = false;

@@ -20,6 +20,8 @@ struct DrawItem {
     const Mat4* world = nullptr;
     const glm::mat3* normal = nullptr;
     float distance = 0; // from the camera to the bounds centre
+    bool patterned = false; // the material has a procedural pattern
+    bool pointLit = false;  // a point light reaches the bounds (shaders skip the light loop if not)
 };
 
 struct PointLightData {
@@ -39,7 +41,7 @@ struct RenderView {
     bool fog = false;
     Color fogColor;
     float fogStart = 0, fogEnd = 1;
-    std::vector<DrawItem> opaque;      // grouped by mesh, then material
+    std::vector<DrawItem> opaque;      // grouped by shader features, mesh, then material
     std::vector<DrawItem> transparent; // far to near
 };
 

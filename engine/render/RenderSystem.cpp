@@ -100,8 +100,10 @@ void RenderSystem::Gather() {
     }
     std::stable_sort(scene_.views.begin(), scene_.views.begin() + long(scene_.viewCount),
                      [](const RenderView& a, const RenderView& b) { return a.camera->depth < b.camera->depth; });
+    // Lights first: the most relevant are picked from the first view's eye, and each draw item
+    // notes whether any of them reaches it.
+    GatherLights(scene_.viewCount ? scene_.views[0].camera->transform().position() : Vec3(0));
     for (size_t i = 0; i < scene_.viewCount; ++i) GatherView(scene_.views[i]);
-    GatherLights();
 }
 
 void RenderSystem::GatherView(RenderView& v) {
@@ -133,11 +135,28 @@ void RenderSystem::GatherView(RenderView& v) {
             continue;
         }
         DrawItem item{r->mesh_.get(), &r->material, &r->world_, &r->normal_, glm::length(r->centre_ - v.position)};
+        item.patterned = r->material.texture != TextureKind::None;
+        for (const PointLightData& p : scene_.pointLights) {
+            float reach = p.range + r->boundsRadius_;
+            Vec3 d = p.position - r->centre_;
+            if (glm::dot(d, d) < reach * reach) {
+                item.pointLit = true;
+                break;
+            }
+        }
         (r->material.transparent() ? v.transparent : v.opaque).push_back(item);
     }
-    // Grouped by mesh then material so the backend changes state as rarely as it can.
+    // Grouped by shader features, mesh, then material so the backend changes programs and
+    // state as rarely as it can.
     std::sort(v.opaque.begin(), v.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.patterned != b.patterned) return a.patterned < b.patterned;
+        if (a.pointLit != b.pointLit) return a.pointLit < b.pointLit;
         if (a.mesh != b.mesh) return a.mesh->id() < b.mesh->id();
+        // Equal materials side by side: the backend skips setting what did not change.
+        const Color &ca = a.material->color, &cb = b.material->color;
+        if (ca.r != cb.r) return ca.r < cb.r;
+        if (ca.g != cb.g) return ca.g < cb.g;
+        if (ca.b != cb.b) return ca.b < cb.b;
         return a.material < b.material;
     });
     std::sort(v.transparent.begin(), v.transparent.end(),
@@ -145,7 +164,7 @@ void RenderSystem::GatherView(RenderView& v) {
     scene_.visible += v.opaque.size() + v.transparent.size();
 }
 
-void RenderSystem::GatherLights() {
+void RenderSystem::GatherLights(const Vec3& eye) {
     scene_.hasSun = false;
     scene_.ambient = RenderScene{}.ambient;
     scene_.pointLights.clear();
@@ -162,7 +181,6 @@ void RenderSystem::GatherLights() {
         }
     }
     // With more lights than the shader takes, keep those whose reach comes closest to the eye.
-    Vec3 eye = scene_.viewCount ? scene_.views[0].position : Vec3(0);
     auto reach = [&](const Light* l) { return glm::length(l->transform().position() - eye) - l->range; };
     if (pointScratch_.size() > size_t(RenderScene::kMaxPointLights)) {
         std::partial_sort(pointScratch_.begin(), pointScratch_.begin() + RenderScene::kMaxPointLights,

@@ -44,7 +44,7 @@ private:
     template <class T>
     static void Unlist(std::vector<T*>& list, T* item);
     void SyncOnce();
-    void GatherLights();
+    void GatherLights(const Vec3& eye);
     void GatherView(RenderView& view);
 
     std::vector<MeshRenderer*> renderers_;

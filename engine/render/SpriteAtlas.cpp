@@ -11,7 +11,16 @@ namespace ps {
 SpriteAtlas::SpriteAtlas(SpriteLibrary& library, int width, int height, int maxHeight)
     : library_(library), width_(width), height_(height), initialHeight_(height),
       maxHeight_(std::max(height, maxHeight)), pixels_(size_t(width) * size_t(height) * 4, 0),
-      packer_(width, height), dirtyBottom_(height) {}
+      packer_(width, height), dirtyBottom_(height) {
+    ReserveWhite();
+}
+
+void SpriteAtlas::ReserveWhite() {
+    int x = 0, y = 0;
+    packer_.Pack(kWhiteSize, kWhiteSize, x, y); // the first item of an empty atlas: at (0, 0)
+    for (int row = 0; row < kWhiteSize; ++row)
+        std::memset(&pixels_[size_t(row) * size_t(width_) * 4], 255, size_t(kWhiteSize) * 4);
+}
 
 void SpriteAtlas::Clear() {
     entries_.clear();
@@ -19,6 +28,7 @@ void SpriteAtlas::Clear() {
     height_ = initialHeight_;
     packer_.Grow(height_);
     pixels_.assign(size_t(width_) * size_t(height_) * 4, 0);
+    ReserveWhite();
     dirtyTop_ = 0;
     dirtyBottom_ = height_;
     ++generation_;
@@ -31,7 +41,7 @@ void SpriteAtlas::BeginFrame() {
 }
 
 bool SpriteAtlas::Place(Entry& e, const SpriteImage& s) {
-    const Image& img = s.image;
+    const DecodedImage& img = s.image;
     if (img.width <= 0 || img.height <= 0 || img.rgba.size() < size_t(img.width) * size_t(img.height) * 4)
         return false;
     int w = img.width + 2, h = img.height + 2, x = 0, y = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/StringMap.h"
+#include "engine/core/Math.h"
 #include "engine/render/AtlasPacker.h"
 
 namespace ps {
@@ -24,6 +25,10 @@ public:
     explicit SpriteAtlas(SpriteLibrary& library, int width = 1024, int height = 1024, int maxHeight = 4096);
 
     void BeginFrame();
+    // A block of white texels: plain shapes sample here, so every UI pixel reads the atlas the
+    // same way (no branch on whether a quad has a picture).
+    static constexpr int kWhiteSize = 4;
+    static Vec2 whiteTexel() { return {kWhiteSize * 0.5f, kWhiteSize * 0.5f}; }
     // Null when the sprite does not exist or does not fit.
     const AtlasSprite* Get(std::string_view name);
 
@@ -43,6 +48,7 @@ private:
         bool ok = false;
     };
     void Clear();
+    void ReserveWhite();
     bool Place(Entry& e, const struct SpriteImage& s);
 
     SpriteLibrary& library_;

@@ -28,7 +28,7 @@ SpriteLibrary& SpriteLibrary::Instance() {
     return library;
 }
 
-void SpriteLibrary::Register(const std::string& name, Image image) {
+void SpriteLibrary::Register(const std::string& name, DecodedImage image) {
     missing_.erase(name);
     SpriteImage& s = sprites_[name];
     s.image = std::move(image);

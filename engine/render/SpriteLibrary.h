@@ -12,7 +12,7 @@
 namespace ps {
 
 struct SpriteImage {
-    Image image;
+    DecodedImage image;
     uint32_t revision = 0; // changes when the name is registered again
 };
 
@@ -21,7 +21,7 @@ public:
     static SpriteLibrary& Instance();
 
     // Adds or replaces a sprite. Pixels are RGBA, rows from the top.
-    void Register(const std::string& name, Image image);
+    void Register(const std::string& name, DecodedImage image);
     void Remove(const std::string& name);
     // Null when there is no such sprite (registered or on disk).
     const SpriteImage* Find(std::string_view name);

@@ -66,8 +66,8 @@ void UiBatcher::Build(const UiDrawList& list) {
 }
 
 void UiBatcher::Emit(const Vec2 corners[4], const Vec2 uv[4], const Vec2 local[4], const Vec2& half, uint32_t color,
-                     uint32_t color2, const Vec4& shape, const Vec4& fill) {
-    for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uv[i], local[i], half, color, color2, shape, fill});
+                     uint32_t color2, const Vec4& shape) {
+    for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uv[i], local[i], half, color, color2, shape});
     batches_.back().quadCount++;
 }
 
@@ -98,39 +98,90 @@ void UiBatcher::AddQuadItem(const UiQuad& q) {
     }
     if (Hidden(bounds)) return;
 
-    // Corners of a box of half size `h` (plus `grow`) about `c`, rotated with the quad; the
-    // local coordinates stay unrotated so the shader measures the shape in its own frame.
-    auto box = [&](Vec2 c, Vec2 h, float grow, Vec2 out[4], Vec2 local[4]) {
-        const Vec2 signs[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-        for (int i = 0; i < 4; ++i) {
-            Vec2 l = signs[i] * (h + Vec2(grow));
-            local[i] = l;
-            out[i] = c + Vec2(l.x * cs - l.y * sn, l.x * sn + l.y * cs);
-        }
+    // Positions from local coordinates (pixels from the centre, unrotated): the shader measures
+    // the shape in its own frame, so fills and rotation need no extra work there.
+    auto place = [&](Vec2 c, const Vec2 local[4], Vec2 out[4]) {
+        for (int i = 0; i < 4; ++i) out[i] = c + Vec2(local[i].x * cs - local[i].y * sn, local[i].x * sn + local[i].y * cs);
     };
-    Vec4 fill{float(int(q.fill)), std::min(q.fillAmount, 1.0f), float(q.fillOrigin), q.fillClockwise ? 1.0f : 0.0f};
-    Vec2 corners[4], local[4], uv[4] = {};
+    auto box = [](Vec2 lo, Vec2 hi, Vec2 local[4]) {
+        local[0] = lo, local[1] = {hi.x, lo.y}, local[2] = hi, local[3] = {lo.x, hi.y};
+    };
+    const Vec2 white = SpriteAtlas::whiteTexel();
+    Vec2 corners[4], local[4], uv[4] = {white, white, white, white};
 
     if (hasShadow) {
-        box(centre + q.shadowOffset, half, q.shadowSize, corners, local);
-        Emit(corners, uv, local, half, PackColor(q.shadowColor), 0, {radius, 0, q.shadowSize, float(kUiShadow)}, fill);
+        Vec2 g = half + Vec2(q.shadowSize);
+        box(-g, g, local);
+        place(centre + q.shadowOffset, local, corners);
+        Emit(corners, uv, local, half, PackColor(q.shadowColor), 0, {radius, 0, q.shadowSize, float(kUiShadow)});
     }
 
-    // One extra pixel around the rect lets the edge antialias without being cut by the quad.
-    box(centre, half, 1, corners, local);
-    int mode = kUiShape;
-    if (!q.sprite.empty() && sprites_) {
-        if (const AtlasSprite* s = sprites_->Get(q.sprite)) {
-            mode = kUiSprite;
-            // Map the rect (not the grown quad) onto the sprite.
+    const AtlasSprite* sprite = !q.sprite.empty() && sprites_ ? sprites_->Get(q.sprite) : nullptr;
+    const int mode = sprite ? kUiSprite : kUiShape;
+    const uint32_t color = PackColor(q.color), border = PackColor(q.borderColor);
+    const Vec4 shape{radius, hasBorder ? q.borderWidth : 0.0f, 0, float(mode)};
+    auto emitLocal = [&](const Vec2 l[4]) {
+        place(centre, l, corners);
+        if (sprite)
             for (int i = 0; i < 4; ++i) {
-                Vec2 t = (local[i] + half) / (2.0f * half); // 0..1 over the rect, a bit beyond at the apron
-                uv[i] = {float(s->x) + t.x * float(s->w), float(s->y) + t.y * float(s->h)};
+                Vec2 t = (l[i] + half) / (2.0f * half); // 0..1 over the rect, a bit beyond at the apron
+                uv[i] = {float(sprite->x) + t.x * float(sprite->w), float(sprite->y) + t.y * float(sprite->h)};
             }
+        Emit(corners, uv, l, half, color, border, shape);
+    };
+
+    // One extra pixel around the rect lets the edge antialias without being cut by the quad.
+    const Vec2 g = half + Vec2(1);
+    const float amount = std::min(q.fillAmount, 1.0f);
+    if (q.fill == UiFill::None || amount >= 1) {
+        box(-g, g, local);
+        emitLocal(local);
+    } else if (q.fill == UiFill::Horizontal || q.fill == UiFill::Vertical) {
+        // A bar: the quad is cut where the fill ends; the shape keeps the full rect's corners.
+        Vec2 lo = -g, hi = g;
+        if (q.fill == UiFill::Horizontal) {
+            if (q.fillOrigin == 1) lo.x = half.x - 2 * half.x * amount;
+            else hi.x = -half.x + 2 * half.x * amount;
+        } else {
+            if (q.fillOrigin == 1) hi.y = -half.y + 2 * half.y * amount; // from the top (y down)
+            else lo.y = half.y - 2 * half.y * amount;                    // from the bottom
+        }
+        box(lo, hi, local);
+        emitLocal(local);
+    } else {
+        // A clock wipe: a fan of triangles from the centre, from the origin edge's midpoint round
+        // to the fill angle, through the corners it passes.
+        static const Vec2 kStart[4] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}}; // bottom, right, top, left
+        const Vec2 s0 = kStart[std::clamp(q.fillOrigin, 0, 3)];
+        const float sign = q.fillClockwise ? 1.0f : -1.0f; // with y down, positive turns clockwise
+        const float end = amount * 6.2831853f;
+        auto angleOf = [&](Vec2 p) {
+            float a = std::atan2(sign * (s0.x * p.y - s0.y * p.x), glm::dot(s0, p));
+            return a < 0 ? a + 6.2831853f : a;
+        };
+        auto pointAt = [&](float a) {
+            float c = std::cos(a), sn2 = std::sin(a) * sign;
+            Vec2 d{s0.x * c - s0.y * sn2, s0.x * sn2 + s0.y * c};
+            float t = std::min(std::abs(d.x) > 1e-6f ? g.x / std::abs(d.x) : 1e9f,
+                               std::abs(d.y) > 1e-6f ? g.y / std::abs(d.y) : 1e9f);
+            return d * t;
+        };
+        Vec2 fan[6];
+        float angles[4];
+        int n = 0;
+        const Vec2 rectCorners[4] = {{-g.x, -g.y}, {g.x, -g.y}, {g.x, g.y}, {-g.x, g.y}};
+        for (const Vec2& c : rectCorners) angles[n++] = angleOf(c);
+        std::sort(angles, angles + 4);
+        int m = 0;
+        fan[m++] = pointAt(0);
+        for (float a : angles)
+            if (a > 0 && a < end) fan[m++] = pointAt(a);
+        fan[m++] = pointAt(end);
+        for (int i = 0; i + 1 < m; ++i) {
+            const Vec2 tri[4] = {Vec2(0), fan[i], fan[i + 1], fan[i + 1]}; // a quad folded into a triangle
+            emitLocal(tri);
         }
     }
-    Emit(corners, uv, local, half, PackColor(q.color), PackColor(q.borderColor),
-         {radius, hasBorder ? q.borderWidth : 0.0f, 0, float(mode)}, fill);
 }
 
 void UiBatcher::AddTextItem(const UiText& t) {
@@ -153,22 +204,23 @@ void UiBatcher::AddTextItem(const UiText& t) {
     float outline = std::clamp(t.outlineWidth, 0.0f, float(GlyphAtlas::kMaxOutline));
     if (t.outlineColor.a <= 0) outline = 0;
     uint32_t outlineColor = PackColor(t.outlineColor);
+    const int inset = std::max(GlyphAtlas::kMargin - int(std::ceil(outline)) - 1, 0);
     // Whole-pixel pen positions keep glyphs on the texel grid: crisp, no shimmer as text moves.
     float ox = std::round(t.rect.x), oy = std::round(t.rect.y);
     const Vec2 zero[4] = {};
     for (const LaidGlyph& g : layout_.glyphs()) {
         const AtlasGlyph& a = glyphs_->Get(g.codepoint, px);
         if (a.w == 0) continue;
-        float x0 = ox + std::round(g.x) + float(a.xoff);
-        float y0 = oy + std::round(g.baseline) + float(a.yoff);
-        UiRect r{x0, y0, float(a.w), float(a.h)};
+        // The atlas keeps room for the widest outline; the quad only covers what this one needs
+        // (fewer pixels to shade on every frame).
+        float x0 = ox + std::round(g.x) + float(a.xoff + inset);
+        float y0 = oy + std::round(g.baseline) + float(a.yoff + inset);
+        UiRect r{x0, y0, float(a.w - 2 * inset), float(a.h - 2 * inset)};
         if (Hidden(r)) continue;
         const Vec2 corners[4] = {{x0, y0}, {x0 + r.w, y0}, {x0 + r.w, y0 + r.h}, {x0, y0 + r.h}};
-        const Vec2 uv[4] = {{float(a.x), float(a.y)},
-                            {float(a.x + a.w), float(a.y)},
-                            {float(a.x + a.w), float(a.y + a.h)},
-                            {float(a.x), float(a.y + a.h)}};
-        Emit(corners, uv, zero, Vec2(0), PackColor(g.color), outlineColor, {0, outline, 0, float(kUiGlyph)}, Vec4(0));
+        float u0 = float(a.x + inset), v0 = float(a.y + inset), u1 = u0 + r.w, v1 = v0 + r.h;
+        const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        Emit(corners, uv, zero, Vec2(0), PackColor(g.color), outlineColor, {0, outline, 0, float(kUiGlyph)});
     }
 }
 

@@ -2,7 +2,9 @@
 // Turns a UiDrawList into one vertex array of quads and a few batches. Every quad, sprite and
 // glyph of a frame shares one shader and two atlases (glyphs, sprites), so a batch only ends
 // where the clip rect changes. Shapes (rounded corners, borders, soft shadows, fills) are
-// drawn by a signed-distance fragment shader from the per-vertex fields below.
+// drawn by a signed-distance fragment shader from the per-vertex fields below; fills are cut
+// into the geometry here (a shorter bar, a fan of triangles for a clock wipe), so the shader
+// does no per-pixel fill test.
 #include <cstdint>
 #include <vector>
 
@@ -20,13 +22,13 @@ enum UiVertexMode : int { kUiShape = 0, kUiSprite = 1, kUiGlyph = 2, kUiShadow =
 
 struct UiVertex {
     Vec2 position;   // screen pixels
-    Vec2 uv;         // atlas pixels (glyph atlas for glyphs, sprite atlas for sprites)
+    Vec2 uv;         // atlas pixels: glyph atlas for glyphs, sprite atlas for the rest (plain
+                     // shapes point at its white texels)
     Vec2 local;      // pixels from the shape's centre, before rotation
     Vec2 half;       // the shape's half size
     uint32_t color;  // fill (RGBA8)
     uint32_t color2; // border colour, or a glyph's outline colour
     Vec4 shape;      // corner radius, border / outline width, shadow softness, mode
-    Vec4 fill;       // UiFill kind, amount, origin, clockwise
 };
 
 struct UiBatch {
@@ -53,7 +55,7 @@ private:
     void SetClip(bool clipped, const UiRect& clip);
     bool Hidden(const UiRect& bounds) const;
     void Emit(const Vec2 corners[4], const Vec2 uv[4], const Vec2 local[4], const Vec2& half, uint32_t color,
-              uint32_t color2, const Vec4& shape, const Vec4& fill);
+              uint32_t color2, const Vec4& shape);
 
     const Font* font_;
     GlyphAtlas* glyphs_;

@@ -39,8 +39,8 @@ MeshRenderer* Prop(World& w, const char* name, MeshShape shape, Vec3 pos, Vec3 s
 }
 
 // A coin icon drawn from shapes: a gold disc with a darker rim and a light glint.
-Image CoinIcon(int size) {
-    Image img;
+DecodedImage CoinIcon(int size) {
+    DecodedImage img;
     img.width = img.height = size;
     img.rgba.resize(size_t(size) * size_t(size) * 4);
     float c = float(size) * 0.5f, r = c - 1;

@@ -74,9 +74,10 @@ void GLRenderer::Render(World& world, const UiDrawList& ui) {
                 const Color& c = v.drawSky ? v.skyHorizon : v.clearColor;
                 glClearColor(c.r, c.g, c.b, 1);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-                if (v.drawSky) world_->DrawSky(v, *scene, stats_);
             }
-            world_->DrawMeshes(v, *scene, *meshes_, stats_);
+            world_->DrawMeshes(v, *scene, *meshes_, stats_, false);
+            if (!v.overlay && v.drawSky) world_->DrawSky(v, *scene, stats_);
+            world_->DrawMeshes(v, *scene, *meshes_, stats_, true);
             if (!v.overlay && scene->effects) effects_->Draw(v, *scene->effects, stats_);
             glDisable(GL_SCISSOR_TEST);
             ++stats_.views;

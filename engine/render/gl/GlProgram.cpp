@@ -21,8 +21,8 @@ const std::string& GlslPrologue() {
 }
 
 namespace {
-GLuint Compile(const char* name, GLenum kind, const char* body) {
-    std::string source = GlslPrologue() + body;
+GLuint Compile(const char* name, GLenum kind, const char* body, const std::string& defines) {
+    std::string source = GlslPrologue() + defines + body;
     const char* src = source.c_str();
     GLuint s = glCreateShader(kind);
     glShaderSource(s, 1, &src, nullptr);
@@ -48,9 +48,9 @@ GlProgram::~GlProgram() {
 }
 
 bool GlProgram::Build(const char* name, const char* vertex, const char* fragment,
-                      std::initializer_list<const char*> attributes) {
-    GLuint vs = Compile(name, GL_VERTEX_SHADER, vertex);
-    GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragment);
+                      std::initializer_list<const char*> attributes, const std::string& defines) {
+    GLuint vs = Compile(name, GL_VERTEX_SHADER, vertex, defines);
+    GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragment, defines);
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);

@@ -20,7 +20,9 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
 
     // Compiles and links; attribute names are bound to locations 0, 1, 2... in order.
-    bool Build(const char* name, const char* vertex, const char* fragment, std::initializer_list<const char*> attributes);
+    // `defines` ("#define X 1\n" lines) go right after the version line of both stages.
+    bool Build(const char* name, const char* vertex, const char* fragment, std::initializer_list<const char*> attributes,
+               const std::string& defines = {});
     GLuint id() const { return id_; }
     GLint Loc(const char* uniform) const { return glGetUniformLocation(id_, uniform); }
     void Use() const { glUseProgram(id_); }

@@ -2,7 +2,8 @@
 
 namespace ps::glsl {
 
-// Lit, fogged, flat-shaded surfaces with an optional procedural pattern.
+// Lit, fogged, flat-shaded surfaces. Built in variants: PATTERN adds the procedural patterns,
+// POINT_LIGHTS the point-light loop (software rasterisers pay for both on every pixel).
 const char* const kWorldVertex = R"(
 uniform mat4 uViewProj;
 uniform mat4 uModel;
@@ -91,8 +92,9 @@ void main() {
     vec4 base = uColor;
     int flags = int(uPattern.w + 0.5);
     if ((flags & 1) != 0) base *= vColor;
+#if PATTERN
     int kind = int(uPattern.x + 0.5);
-    if (kind != 0) {
+    {
         vec2 uv = vUv;
         if ((flags & 4) != 0) {
             vec3 a = abs(n);
@@ -104,10 +106,12 @@ void main() {
         float keep = 1.0 - smoothstep(0.15, 0.5, max(w.x, w.y));
         base.rgb *= 1.0 - uPattern.z * keep * pattern(kind, uv);
     }
+#endif
     vec3 color = base.rgb;
     if ((flags & 2) == 0) {
         // Sky light from above, bounce from below, then the sun and the point lights.
         vec3 light = uAmbient * (0.8 + 0.2 * n.y) + uSunColor * max(dot(n, -uSunDir), 0.0);
+#if POINT_LIGHTS
         for (int i = 0; i < 8; ++i) {
             if (i >= uPointCount) break;
             vec3 d = uPointPos[i].xyz - vWorld;
@@ -115,12 +119,13 @@ void main() {
             float att = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
             light += uPointColor[i] * att * att * max(dot(n, d / max(dist, 1e-4)), 0.0);
         }
+#endif
         color *= light;
+        // A soft shoulder above 0.8: a sunlit pale floor keeps its colour instead of clipping.
+        vec3 over = max(color - 0.8, 0.0);
+        color = min(color, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
     }
     color += uEmissive;
-    // A soft shoulder above 0.8: a sunlit pale floor keeps its colour instead of clipping to white.
-    vec3 over = max(color - 0.8, 0.0);
-    color = min(color, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
     if (uFog.z > 0.5) {
         float f = clamp((distance(vWorld, uEye) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
         color = mix(color, uFogColor, f);
@@ -130,34 +135,25 @@ void main() {
 )";
 
 // A full-screen triangle; each pixel looks up its view direction for the gradient.
+// The sky: a dome around the eye at the far plane, its gradient worked out per vertex (rings
+// crowd the horizon, where the gradient bends), so each sky pixel costs one interpolation.
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uViewProj; // rotation-only view
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+in vec3 aPos;
+out vec3 vColor;
 void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
-    gl_Position = vec4(p, 1.0, 1.0);
+    vColor = mix(uHorizon, uTop, sqrt(max(aPos.y, 0.0)));
+    vec4 p = uViewProj * vec4(aPos, 1.0);
+    gl_Position = p.xyww;
 }
 )";
 
 const char* const kSkyFragment = R"(
-uniform mat4 uInvViewProj;
-uniform vec3 uEye;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform vec3 uSunDir;
-uniform vec3 uSunColor;
-in vec2 vNdc;
+in vec3 vColor;
 layout(location = 0) out vec4 fragColor;
-void main() {
-    vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(p.xyz / p.w - uEye);
-    float up = clamp(dir.y, 0.0, 1.0);
-    vec3 c = mix(uHorizon, uTop, pow(up, 0.55));
-    // A soft warm glow around the sun.
-    float s = max(dot(dir, -uSunDir), 0.0);
-    c += uSunColor * (pow(s, 24.0) * 0.35 + pow(s, 400.0) * 0.6) * step(-0.05, dir.y);
-    fragColor = vec4(c, 1.0);
-}
+void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
 // Billboards and ribbons, expanded on the CPU; premultiplied output (alpha 0 = additive).
@@ -224,14 +220,12 @@ in vec2 aHalf;
 in vec4 aColor;
 in vec4 aColor2;
 in vec4 aShape;
-in vec4 aFill;
 out vec2 vUv;
 out vec2 vLocal;
 flat out vec2 vHalf;
 out vec4 vColor;
 flat out vec4 vColor2;
 flat out vec4 vShape;
-flat out vec4 vFill;
 void main() {
     vUv = aUv;
     vLocal = aLocal;
@@ -239,21 +233,21 @@ void main() {
     vColor = aColor;
     vColor2 = aColor2;
     vShape = aShape;
-    vFill = aFill;
     gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
 }
 )";
 
 const char* const kUiFragment = R"(
-uniform sampler2D uGlyphs;
-uniform sampler2D uSprites;
+uniform sampler2D uAtlas;     // glyphs (distance, coverage in alpha) on top, sprites below
+uniform vec2 uAtlasScale;     // 1 / atlas size: vertex UVs are in atlas pixels
+uniform float uSpriteRow;     // first row of the sprite part
+uniform float uDistanceRange; // pixels the glyph distance channel spans
 in vec2 vUv;
 in vec2 vLocal;
 flat in vec2 vHalf;
 in vec4 vColor;
 flat in vec4 vColor2;
 flat in vec4 vShape;
-flat in vec4 vFill;
 layout(location = 0) out vec4 fragColor;
 
 vec4 premul(vec4 c) { return vec4(c.rgb * c.a, c.a); }
@@ -261,48 +255,16 @@ float roundRect(vec2 p, vec2 b, float r) {
     vec2 q = abs(p) - b + vec2(r);
     return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
 }
-// Bars fill from an edge, radial fills sweep from an edge's midpoint around the centre.
-bool filled(vec2 p, vec2 h) {
-    int kind = int(vFill.x + 0.5);
-    float amount = vFill.y;
-    int origin = int(vFill.z + 0.5);
-    if (kind == 0 || amount >= 1.0) return true;
-    if (kind == 1) {
-        float t = (p.x + h.x) / (2.0 * h.x);
-        return (origin == 1 ? 1.0 - t : t) <= amount;
-    }
-    if (kind == 2) {
-        float t = (h.y - p.y) / (2.0 * h.y);   // from the bottom (screen y grows down)
-        return (origin == 1 ? 1.0 - t : t) <= amount;
-    }
-    vec2 start = origin == 0 ? vec2(0.0, 1.0) : origin == 1 ? vec2(1.0, 0.0) : origin == 2 ? vec2(0.0, -1.0) : vec2(-1.0, 0.0);
-    // With y down, a positive cross product turns clockwise on screen.
-    float a = atan(start.x * p.y - start.y * p.x, dot(start, p));
-    if (a < 0.0) a += 6.2831853;
-    if (vFill.w < 0.5) a = 6.2831853 - a;
-    return a <= amount * 6.2831853;
-}
 void main() {
+    // One read for every kind of quad: plain shapes and shadows sample white texels.
+    float glyph = step(1.5, vShape.w) * step(vShape.w, 2.5);
+    vec4 t = texture(uAtlas, (vUv + vec2(0.0, uSpriteRow * (1.0 - glyph))) * uAtlasScale);
     int mode = int(vShape.w + 0.5);
     if (mode == 2) {
-        vec2 size = vec2(textureSize(uGlyphs, 0));
-        vec2 uv = vUv / size;
-        float c = texture(uGlyphs, uv).r;
-        vec4 text = premul(vColor) * c;
-        float w = vShape.y;
-        if (w > 0.0) {
-            // The outline is the glyph grown by w pixels: the strongest coverage in a ring.
-            float o = c;
-            for (int i = 0; i < 8; ++i) {
-                float ang = float(i) * 0.7853982;
-                vec2 d = vec2(cos(ang), sin(ang)) / size;
-                o = max(o, texture(uGlyphs, uv + d * w).r);
-                o = max(o, texture(uGlyphs, uv + d * (w * 0.5)).r);
-            }
-            o = clamp(o * 1.5, 0.0, 1.0);
-            text += premul(vColor2) * o * (1.0 - text.a);
-        }
-        fragColor = text;
+        // The outline is the distance field cut at w pixels.
+        vec4 text = premul(vColor) * t.a;
+        float o = clamp(vShape.y + 0.5 - (1.0 - t.r) * uDistanceRange, 0.0, 1.0) * step(0.001, vShape.y);
+        fragColor = text + premul(vColor2) * o * (1.0 - text.a);
         return;
     }
     float d = roundRect(vLocal, vHalf, vShape.x);
@@ -312,10 +274,7 @@ void main() {
         fragColor = premul(vColor) * a * a;
         return;
     }
-    if (!filled(vLocal, vHalf)) discard;
-    vec4 base = vColor;
-    if (mode == 1) base *= texture(uSprites, vUv / vec2(textureSize(uSprites, 0)));
-    vec4 p = premul(base);
+    vec4 p = premul(vColor * t);
     if (vShape.y > 0.0) p = mix(p, premul(vColor2), clamp(d + vShape.y + 0.5, 0.0, 1.0));
     fragColor = p * clamp(0.5 - d, 0.0, 1.0);
 }

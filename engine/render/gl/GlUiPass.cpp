@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlUiPass.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/render/Font.h"
@@ -13,18 +14,19 @@ GlUiPass::~GlUiPass() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (ibo_) glDeleteBuffers(1, &ibo_);
-    if (glyphTex_) glDeleteTextures(1, &glyphTex_);
-    if (spriteTex_) glDeleteTextures(1, &spriteTex_);
+    if (atlasTex_) glDeleteTextures(1, &atlasTex_);
 }
 
 bool GlUiPass::Init(const Font* font) {
     if (!program_.Build("ui", glsl::kUiVertex, glsl::kUiFragment,
-                        {"aPos", "aUv", "aLocal", "aHalf", "aColor", "aColor2", "aShape", "aFill"}))
+                        {"aPos", "aUv", "aLocal", "aHalf", "aColor", "aColor2", "aShape"}))
         return false;
     program_.Use();
-    glUniform1i(program_.Loc("uGlyphs"), 0);
-    glUniform1i(program_.Loc("uSprites"), 1);
+    glUniform1i(program_.Loc("uAtlas"), 0);
     screen_ = program_.Loc("uScreen");
+    atlasScale_ = program_.Loc("uAtlasScale");
+    spriteRow_ = program_.Loc("uSpriteRow");
+    glUniform1f(program_.Loc("uDistanceRange"), float(GlyphAtlas::kMargin));
 
     if (font && font->loaded()) glyphs_ = std::make_unique<GlyphAtlas>(*font);
     sprites_ = std::make_unique<SpriteAtlas>(SpriteLibrary::Instance());
@@ -48,19 +50,14 @@ bool GlUiPass::Init(const Font* font) {
     attr(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, color));
     attr(5, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, color2));
     attr(6, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, shape));
-    attr(7, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, fill));
     EnsureIndices(1024);
 
-    auto makeTexture = [](GLuint& tex) {
-        glGenTextures(1, &tex);
-        glBindTexture(GL_TEXTURE_2D, tex);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    };
-    makeTexture(glyphTex_);
-    makeTexture(spriteTex_);
+    glGenTextures(1, &atlasTex_);
+    glBindTexture(GL_TEXTURE_2D, atlasTex_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return true;
 }
 
@@ -83,20 +80,50 @@ void GlUiPass::EnsureIndices(size_t quads) {
     indices_.shrink_to_fit();
 }
 
-void GlUiPass::Upload(GLuint& tex, uint32_t& generation, int width, int height, bool rgba,
-                      const std::vector<uint8_t>& px, uint32_t atlasGeneration, bool dirty, int top, int bottom) {
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1); // glyph rows are single bytes, any width
-    GLenum format = rgba ? GL_RGBA : GL_RED;
-    GLint internal = rgba ? GL_RGBA8 : GL_R8;
-    if (generation != atlasGeneration) {
-        glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, format, GL_UNSIGNED_BYTE, px.data());
-        generation = atlasGeneration;
-    } else if (dirty) {
-        size_t stride = size_t(width) * (rgba ? 4 : 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, bottom - top, format, GL_UNSIGNED_BYTE,
-                        px.data() + size_t(top) * stride);
+// Glyph texels go up as (distance, distance, distance, coverage).
+void GlUiPass::UploadGlyphRows(int top, int bottom) {
+    if (!glyphs_ || bottom <= top) return;
+    const int w = glyphs_->width();
+    const uint8_t* src = glyphs_->pixels().data() + size_t(top) * size_t(w) * 2;
+    rowScratch_.resize(size_t(w) * size_t(bottom - top) * 4);
+    for (size_t i = 0, n = size_t(w) * size_t(bottom - top); i < n; ++i) {
+        uint8_t cov = src[i * 2], dist = src[i * 2 + 1];
+        uint8_t* o = &rowScratch_[i * 4];
+        o[0] = o[1] = o[2] = dist;
+        o[3] = cov;
     }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, w, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE, rowScratch_.data());
+}
+
+void GlUiPass::UploadAtlases() {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlasTex_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const int gw = glyphs_ ? glyphs_->width() : 0, gh = glyphs_ ? glyphs_->height() : 0;
+    const int w = std::max(gw, sprites_->width()), h = gh + sprites_->height();
+    const bool rebuild = w != atlasW_ || h != atlasH_ || (glyphs_ && glyphs_->generation() != glyphGen_) ||
+                         sprites_->generation() != spriteGen_;
+    if (rebuild) {
+        // A size change or an atlas that started over: the whole texture again.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        atlasW_ = w, atlasH_ = h, glyphRows_ = gh;
+        UploadGlyphRows(0, gh);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, gh, sprites_->width(), sprites_->height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        sprites_->pixels().data());
+    } else {
+        if (glyphs_ && glyphs_->dirty()) UploadGlyphRows(glyphs_->dirtyTop(), glyphs_->dirtyBottom());
+        if (sprites_->dirty()) {
+            int top = sprites_->dirtyTop(), rows = sprites_->dirtyBottom() - top;
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, gh + top, sprites_->width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            sprites_->pixels().data() + size_t(top) * size_t(sprites_->width()) * 4);
+        }
+    }
+    if (glyphs_) {
+        glyphGen_ = glyphs_->generation();
+        glyphs_->MarkUploaded();
+    }
+    spriteGen_ = sprites_->generation();
+    sprites_->MarkUploaded();
 }
 
 void GlUiPass::Draw(const UiDrawList& list, float screenW, float screenH, int fbW, int fbH, RenderStats& stats) {
@@ -106,24 +133,14 @@ void GlUiPass::Draw(const UiDrawList& list, float screenW, float screenH, int fb
     stats.uiBatches = batcher_->batches().size();
     if (batcher_->batches().empty()) return;
 
-    glActiveTexture(GL_TEXTURE0);
-    if (glyphs_) {
-        Upload(glyphTex_, glyphGen_, glyphs_->width(), glyphs_->height(), false, glyphs_->pixels(),
-               glyphs_->generation(), glyphs_->dirty(), glyphs_->dirtyTop(), glyphs_->dirtyBottom());
-        glyphs_->MarkUploaded();
-    } else {
-        glBindTexture(GL_TEXTURE_2D, glyphTex_);
-    }
-    glActiveTexture(GL_TEXTURE1);
-    Upload(spriteTex_, spriteGen_, sprites_->width(), sprites_->height(), true, sprites_->pixels(),
-           sprites_->generation(), sprites_->dirty(), sprites_->dirtyTop(), sprites_->dirtyBottom());
-    sprites_->MarkUploaded();
-    glActiveTexture(GL_TEXTURE0);
+    UploadAtlases();
 
     const auto& verts = batcher_->vertices();
     EnsureIndices(batcher_->quadCount());
     program_.Use();
     glUniform2f(screen_, screenW, screenH);
+    glUniform2f(atlasScale_, 1.0f / float(atlasW_), 1.0f / float(atlasH_));
+    glUniform1f(spriteRow_, float(glyphRows_));
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(UiVertex)), verts.data(), GL_STREAM_DRAW);

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a UiDrawList: batches from the UiBatcher, one streamed vertex buffer, a shared quad
-// index buffer, the glyph and sprite atlases bound together, a scissor rect per batch.
+// index buffer, a scissor rect per batch. The glyph and sprite atlases share one RGBA texture
+// (glyphs on top as distance/coverage, sprites below), so every UI pixel makes one read.
 #include <memory>
 #include <vector>
 
@@ -25,17 +26,19 @@ public:
     const UiBatcher& batcher() const { return *batcher_; }
 
 private:
-    void Upload(GLuint& tex, uint32_t& generation, int width, int height, bool rgba, const std::vector<uint8_t>& px,
-                uint32_t atlasGeneration, bool dirty, int top, int bottom);
+    void UploadAtlases();
+    void UploadGlyphRows(int top, int bottom);
     void EnsureIndices(size_t quads);
 
     GlProgram program_;
-    GLint screen_ = -1;
+    GLint screen_ = -1, atlasScale_ = -1, spriteRow_ = -1;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     size_t indexQuads_ = 0;
     std::vector<uint32_t> indices_;
-    GLuint glyphTex_ = 0, spriteTex_ = 0;
+    GLuint atlasTex_ = 0;
+    int atlasW_ = 0, atlasH_ = 0, glyphRows_ = 0; // texture size; sprites start at row glyphRows_
     uint32_t glyphGen_ = 0, spriteGen_ = 0;
+    std::vector<uint8_t> rowScratch_;
     std::unique_ptr<GlyphAtlas> glyphs_;
     std::unique_ptr<SpriteAtlas> sprites_;
     std::unique_ptr<UiBatcher> batcher_;

@@ -1,5 +1,6 @@
 #pragma once
 // The sky gradient and the lit, fogged meshes of one view.
+// Order per view: opaque meshes, the sky behind them, blended meshes.
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlProgram.h"
 
@@ -15,19 +16,26 @@ public:
     ~GlWorldPass();
     bool Init();
     void DrawSky(const RenderView& view, const RenderScene& scene, RenderStats& stats);
-    void DrawMeshes(const RenderView& view, const RenderScene& scene, GlMeshCache& meshes, RenderStats& stats);
+    // The opaque list, or (transparent = true) the blended one.
+    void DrawMeshes(const RenderView& view, const RenderScene& scene, GlMeshCache& meshes, RenderStats& stats,
+                    bool transparent);
 
 private:
-    void SetMaterial(const Material& m);
-    GlProgram world_, sky_;
-    GLuint emptyVao_ = 0;
-    struct {
+    // One program per feature set: bit 0 = patterns, bit 1 = point lights.
+    struct Variant {
+        GlProgram program;
         GLint viewProj, model, normalMat, color, emissive, pattern, sunDir, sunColor, ambient, pointCount, pointPos,
             pointColor, eye, fogColor, fog;
-    } w_{};
-    struct {
-        GLint invViewProj, eye, top, horizon, sunDir, sunColor;
-    } s_{};
+    };
+    void SetFrameUniforms(Variant& v, const RenderView& view, const RenderScene& scene);
+    void SetMaterial(const Variant& v, const Material& m);
+
+    Variant variants_[4];
+    void BuildDome();
+    GlProgram sky_;
+    GLuint domeVao_ = 0, domeVbo_ = 0, domeIbo_ = 0;
+    GLsizei domeIndices_ = 0;
+    GLint skyViewProj_ = -1, skyTop_ = -1, skyHorizon_ = -1;
 };
 
 } // namespace ps

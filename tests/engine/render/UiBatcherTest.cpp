@@ -12,8 +12,8 @@
 namespace ps {
 namespace {
 
-Image Solid(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
-    Image img;
+DecodedImage Solid(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+    DecodedImage img;
     img.width = w;
     img.height = h;
     for (int i = 0; i < w * h; ++i) img.rgba.insert(img.rgba.end(), {r, g, b, 255});
@@ -92,9 +92,6 @@ TEST_F(UiBatcherTest, QuadsCarryShapeFieldsAndSpriteUvs) {
     UiQuad q = Panel(10, 20);
     q.shadowSize = 5;
     q.sprite = "test/coin";
-    q.fill = UiFill::Radial360;
-    q.fillAmount = 0.25f;
-    q.fillOrigin = 2;
     list.AddQuad(q);
     batcher.Build(list);
     ASSERT_EQ(batcher.quadCount(), 2u); // shadow, then the quad
@@ -105,7 +102,6 @@ TEST_F(UiBatcherTest, QuadsCarryShapeFieldsAndSpriteUvs) {
     EXPECT_EQ(v[4].shape.x, 8);        // corner radius
     EXPECT_EQ(v[4].shape.y, 2);        // border width
     EXPECT_EQ(v[4].half, Vec2(60, 20));
-    EXPECT_EQ(v[4].fill, Vec4(float(int(UiFill::Radial360)), 0.25f, 2, 1));
     EXPECT_EQ(v[4].color2, PackColor(q.borderColor));
     // The quad is one pixel larger than the rect for antialiasing; the sprite maps onto the rect.
     EXPECT_EQ(v[4].position, Vec2(9, 19));
@@ -113,6 +109,50 @@ TEST_F(UiBatcherTest, QuadsCarryShapeFieldsAndSpriteUvs) {
     ASSERT_NE(s, nullptr);
     EXPECT_NEAR(v[4].uv.x, float(s->x) - 16.0f / 120.0f, 1e-4f);
     EXPECT_NEAR(v[6].uv.y, float(s->y + s->h) + 16.0f / 40.0f, 1e-4f);
+}
+
+TEST_F(UiBatcherTest, FillsCutTheGeometry) {
+    struct Case {
+        const char* name;
+        UiFill fill;
+        float amount;
+        int origin;
+        bool clockwise;
+        size_t quads;
+        Vec2 lo, hi; // bounds of the local coordinates of the emitted geometry
+    } cases[] = {
+        // A 100 x 40 rect (half 50 x 20; the full quad reaches 51 x 21 for antialiasing).
+        {"bar from the left", UiFill::Horizontal, 0.5f, 0, true, 1, {-51, -21}, {0, 21}},
+        {"bar from the right", UiFill::Horizontal, 0.25f, 1, true, 1, {25, -21}, {51, 21}},
+        {"bar from the bottom", UiFill::Vertical, 0.25f, 0, true, 1, {-51, 10}, {51, 21}},
+        {"bar from the top", UiFill::Vertical, 0.5f, 1, true, 1, {-51, -21}, {51, 0}},
+        {"quarter clockwise from the top", UiFill::Radial360, 0.25f, 2, true, 2, {0, -21}, {51, 0}},
+        {"quarter anticlockwise from the top", UiFill::Radial360, 0.25f, 2, false, 2, {-51, -21}, {0, 0}},
+        {"three quarters from the bottom", UiFill::Radial360, 0.75f, 0, true, 4, {-51, -21}, {51, 21}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list.Clear();
+        UiQuad q;
+        q.rect = {0, 0, 100, 40};
+        q.fill = c.fill;
+        q.fillAmount = c.amount;
+        q.fillOrigin = c.origin;
+        q.fillClockwise = c.clockwise;
+        list.AddQuad(q);
+        batcher.Build(list);
+        ASSERT_EQ(batcher.quadCount(), c.quads);
+        Vec2 lo(1e9f), hi(-1e9f);
+        for (const UiVertex& v : batcher.vertices()) {
+            lo = glm::min(lo, v.local);
+            hi = glm::max(hi, v.local);
+            EXPECT_EQ(v.position, v.local + Vec2(50, 20)); // unrotated: position follows local
+        }
+        EXPECT_NEAR(lo.x, c.lo.x, 1e-3f);
+        EXPECT_NEAR(lo.y, c.lo.y, 1e-3f);
+        EXPECT_NEAR(hi.x, c.hi.x, 1e-3f);
+        EXPECT_NEAR(hi.y, c.hi.y, 1e-3f);
+    }
 }
 
 TEST_F(UiBatcherTest, RotationTurnsCornersButNotLocalCoordinates) {
@@ -197,7 +237,8 @@ TEST(GlyphAtlasTest, GrowsTallerKeepingPlacedGlyphs) {
     if (path.empty() || !font.LoadFile(path)) GTEST_SKIP() << "the CJK UI font is not installed";
     GlyphAtlas atlas(font, 256, 64, 1024);
     AtlasGlyph first = atlas.Get(0x4F60, 40);
-    uint8_t sample = atlas.pixels()[size_t(first.y + first.h / 2) * 256 + size_t(first.x + first.w / 2)];
+    auto at = [&](int x, int y, int channel) { return atlas.pixels()[(size_t(y) * 256 + size_t(x)) * 2 + size_t(channel)]; };
+    uint8_t sample = at(first.x + first.w / 2, first.y + first.h / 2, 0);
     uint32_t gen = atlas.generation();
     for (uint32_t cp = 0x4E00; cp < 0x4E40; ++cp) atlas.Get(cp, 40);
     EXPECT_GT(atlas.height(), 64);
@@ -205,7 +246,7 @@ TEST(GlyphAtlasTest, GrowsTallerKeepingPlacedGlyphs) {
     const AtlasGlyph& again = atlas.Get(0x4F60, 40);
     EXPECT_EQ(again.x, first.x);
     EXPECT_EQ(again.y, first.y);
-    EXPECT_EQ(atlas.pixels()[size_t(first.y + first.h / 2) * 256 + size_t(first.x + first.w / 2)], sample);
+    EXPECT_EQ(at(first.x + first.w / 2, first.y + first.h / 2, 0), sample);
     EXPECT_EQ(atlas.Get(' ', 40).w, 0); // blanks take no room
 }
 
