@@ -1,6 +1,6 @@
 #pragma once
-// The player's two physics questions, kept apart from the UI headers: what the view points at,
-// and whether a touch is under the feet.
+// The player's two physics questions: what the view points at, and whether a touch is under
+// the feet.
 #include <string>
 
 #include "engine/core/Math.h"

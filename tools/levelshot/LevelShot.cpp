@@ -19,7 +19,10 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/level/LevelTypes.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/UiDrawList.h"
@@ -35,8 +38,6 @@
 #include "game/ui/UiTypes.h"
 
 using namespace ps;
-
-void AddPhysicsSystem(World& world); // WorldPhysics.cpp
 
 int main(int argc, char** argv) {
     std::string scene = "scene01a", out = "levelshot.png", lang = "en";
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     RegisterAnimTypes();
     RegisterAudioTypes();
     RegisterUiTypes();
+    RegisterNavTypes();
     RegisterLevelTypes();
     game::RegisterUiTypes();
     game::RegisterGameInputTypes();
@@ -83,7 +85,8 @@ int main(int argc, char** argv) {
     world.AddSystem<ContentSystem>();
     world.AddSystem<UiSystem>();
     world.AddSystem<EventSystem>();
-    AddPhysicsSystem(world);
+    world.AddSystem<PhysicsWorld>();
+    world.AddSystem<NavMesh>();
     world.AddSystem<AnimationSystem>();
     world.AddSystem<AudioSystem>();
     world.AddSystem<RenderSystem>();

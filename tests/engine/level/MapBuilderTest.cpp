@@ -11,6 +11,7 @@
 #include "engine/level/LevelTypes.h"
 #include "engine/level/MapBuilder.h"
 #include "engine/level/RampMesh.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -209,6 +210,53 @@ TEST_F(MapBuilderTest, TheItalyTownBlockIsSmallAndEveryMarkerIsReachable) {
                 EXPECT_TRUE(seen[size_t(r * map.width() + c)]) << "marker at column " << c << ", row " << r;
             }
         }
+}
+
+// The navigation mesh baked when the scene loads covers the streets and, through the ramp, the
+// terrace; on the town block every marker can be reached from the start.
+TEST_F(MapBuilderTest, TheBakedNavigationMeshReachesTheTerraceAndEveryMarker) {
+    auto* nav = world.AddSystem<NavMesh>();
+    NavMeshSettings s;
+    s.agentRadius = 0.4f;
+    s.layerMask = 1u << kTerrainLayer;
+    nav->SetSettings(s);
+    auto scene = ReadJsonFile(std::string(LEVEL_FIXTURES) + "/scenes/yard.json");
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(SceneLoader::LoadNow("yard", -1, *scene));
+    ASSERT_TRUE(nav->baked());
+    MapLayout m;
+    ASSERT_TRUE(LoadMapLayout("yard", m));
+    std::vector<Vec3> path;
+    Vec3 terrace = m.CellCentre(5, 3) + Vec3(0, 1.2f, 0);
+    ASSERT_EQ(nav->CalculatePath(m.CellCentre(2, 5), terrace, path), NavPathStatus::Complete);
+    EXPECT_NEAR(path.back().y, 1.2f, 0.25f);
+
+    Paths::SetAssets(GAME_ASSETS);
+    NavMeshSettings town;
+    town.agentRadius = 0.4f;
+    town.agentHeight = 1.8f;
+    town.agentMaxSlope = 40;
+    town.layerMask = 1u << kTerrainLayer;
+    nav->SetSettings(town);
+    World other;
+    other.MakeCurrent();
+    other.AddSystem<PhysicsWorld>();
+    auto* townNav = other.AddSystem<NavMesh>();
+    townNav->SetSettings(town);
+    ASSERT_TRUE(LoadMapLayout("scene01a", map));
+    MapBuilder::Build(other, map, MapPalette::Load(map.palette));
+    other.GetSystem<PhysicsWorld>()->SyncTransforms();
+    ASSERT_TRUE(townNav->Bake());
+    Vec3 start = other.FindWithTag("PlayerStart")->transform().position();
+    int markers = 0;
+    for (const char* tag : {"SpawnNode", "Waypoint", "PickupSpot"})
+        for (SceneObject* o : other.FindAllWithTag(tag)) {
+            ++markers;
+            EXPECT_EQ(townNav->CalculatePath(start, o->transform().position(), path), NavPathStatus::Complete)
+                << o->name();
+        }
+    EXPECT_GT(markers, 10);
+    world.MakeCurrent();
 }
 
 } // namespace

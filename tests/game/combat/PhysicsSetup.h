@@ -1,6 +1,5 @@
 #pragma once
-// Physics for the player tests, set up in a file of its own: the physics world's headers and the
-// UI's cannot meet in one file yet (both declare ps::RaycastHit).
+// Physics for the player tests: the physics world, syncing moved bodies, and a ground probe.
 #include <string>
 
 #include "engine/core/Math.h"
