@@ -10,8 +10,16 @@ namespace ps::physics {
 namespace {
 
 // Points farther apart than this do not count as touching (Bullet keeps near points in its
-// manifolds a little longer, and continuous detection adds points ahead of fast bodies).
+// manifolds a little longer)...
 constexpr float kContactOffset = 0.01f;
+
+// ...unless the solver pushed on them: a swept fast body is stopped or deflected by a point
+// Bullet predicted ahead of it, before the shapes ever meet. That is a hit all the same.
+bool Counts(const btManifoldPoint& pt, bool trigger) {
+    const float d = pt.getDistance();
+    if (trigger) return d <= 0;
+    return d <= kContactOffset || pt.getAppliedImpulse() > 0;
+}
 
 uint64_t IdOf(const Collider* c) {
     ObjectId id = static_cast<const Object*>(c)->id();
@@ -60,8 +68,7 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
         bool keep[4] = {false, false, false, false};
         for (int j = 0; j < np && j < 4; ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
-            const float d = pt.getDistance();
-            if (trigger ? d > 0 : d > kContactOffset) continue;
+            if (!Counts(pt, trigger)) continue;
             c0s[j] = Resolve(p0, pt.m_index0);
             c1s[j] = Resolve(p1, pt.m_index1);
             keep[j] = c0s[j] && c1s[j] && c0s[j] != c1s[j];
@@ -90,7 +97,10 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
                 Vec3 n = FromBt(pt.m_normalWorldOnB);
                 if (swap) n = -n;
                 Point p;
-                p.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * btScalar(0.5));
+                // A predicted point sits on the obstacle (body 1), its other end at the mover's centre.
+                p.point = pt.getDistance() > kContactOffset
+                              ? FromBt(pt.getPositionWorldOnB())
+                              : FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * btScalar(0.5));
                 p.normal = n;
                 p.separation = pt.getDistance();
                 p.impulse = pt.getAppliedImpulse();

@@ -72,5 +72,24 @@ TEST(TunnellingTest, FastBodyWithoutHitHandlerBouncesOffInsteadOfPassing) {
     }
 }
 
+TEST(TunnellingTest, GrazingBulletDeflectedBeforeTouchingStillReportsTheHit) {
+    // Fired low over a floor at a shallow angle: Bullet's sweep stops the sinking motion a step
+    // ahead, so the shapes may never meet; the hit must be reported anyway.
+    for (float dip : {-3.0f, -6.0f, -12.0f}) {
+        PhysicsScene s;
+        s.Box("Floor", Vec3(0, -0.5f, 0), Vec3(400, 1, 10));
+        SceneObject* b = s.world.CreateObject("Bullet");
+        b->transform().SetPosition(Vec3(-150, 0.3f, 0));
+        b->AddComponent<SphereCollider>()->radius = 0.05f;
+        auto* rb = b->AddComponent<RigidBody>();
+        rb->useGravity = false;
+        auto* counter = b->AddComponent<HitCounter>();
+        rb->SetVelocity(Vec3(120, dip, 0));
+        for (int i = 0; i < 40 && b->activeSelf(); ++i) s.Ticks(1);
+        EXPECT_EQ(counter->hits, 1) << "dip " << dip;
+        EXPECT_EQ(counter->what, "Floor");
+    }
+}
+
 } // namespace
 } // namespace ps::test
