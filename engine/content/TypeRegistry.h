@@ -119,7 +119,7 @@ public:
             const C* o = static_cast<const C*>(static_cast<const T*>(c));
             return WriteOf<V>(o->*member, c->owner());
         };
-        T probe{};
+        T probe;
         f.defaultValue = WriteOf<V>(static_cast<C&>(probe).*member, nullptr);
         Replace(std::move(f));
         return *this;
@@ -144,7 +144,7 @@ public:
             int v = int(static_cast<const C*>(static_cast<const T*>(c))->*member);
             return v >= 0 && v < int(names.size()) ? Json(names[size_t(v)]) : Json(v);
         };
-        T probe{};
+        T probe;
         int dv = int(static_cast<C&>(probe).*member);
         f.defaultValue = dv >= 0 && dv < int(names.size()) ? Json(names[size_t(dv)]) : Json(dv);
         Replace(std::move(f));
@@ -159,7 +159,7 @@ public:
         f.kind = "custom";
         f.read = [read](Component* c, const Json& j, LoadContext& ctx) { read(*static_cast<T*>(c), j, ctx); };
         f.write = [write](const Component* c) { return write(*static_cast<const T*>(c)); };
-        T probe{};
+        T probe;
         f.defaultValue = write(probe);
         Replace(std::move(f));
         return *this;

@@ -23,8 +23,8 @@ bool IsPngOrJpeg(std::span<const std::uint8_t> bytes) {
 
 } // namespace
 
-Result<Image> ImageDecode::Decode(std::span<const std::uint8_t> bytes, int maxSide) {
-    using R = Result<Image>;
+Result<DecodedImage> ImageDecode::Decode(std::span<const std::uint8_t> bytes, int maxSide) {
+    using R = Result<DecodedImage>;
     if (bytes.empty()) return R::Fail("no image data");
     if (bytes.size() > size_t(INT_MAX)) return R::Fail("image data too large");
     if (!IsPngOrJpeg(bytes)) return R::Fail("not a PNG or JPEG image");
@@ -44,7 +44,7 @@ Result<Image> ImageDecode::Decode(std::span<const std::uint8_t> bytes, int maxSi
     // The header was checked above; the decoder must not have read a different size.
     if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) return R::Fail("image size changed while decoding");
 
-    Image image;
+    DecodedImage image;
     image.width = w;
     image.height = h;
     image.rgba.resize(size_t(w) * size_t(h) * 4);

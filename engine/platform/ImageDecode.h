@@ -9,7 +9,7 @@
 
 namespace ps {
 
-struct Image {
+struct DecodedImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba; // width * height * 4 bytes
@@ -17,7 +17,7 @@ struct Image {
 
 struct ImageDecode {
     static constexpr int kMaxSide = 8192;
-    static Result<Image> Decode(std::span<const std::uint8_t> bytes, int maxSide = kMaxSide);
+    static Result<DecodedImage> Decode(std::span<const std::uint8_t> bytes, int maxSide = kMaxSide);
 };
 
 } // namespace ps

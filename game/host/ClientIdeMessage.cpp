@@ -522,7 +522,7 @@ Result<PictureRef> ClientIdeMessage::ConvertFromBase64(std::string_view base64St
         return Result<PictureRef>::Ok(nullptr);
     }
     auto picture = std::make_shared<Picture>();
-    picture->image = std::make_shared<const Image>(std::move(image).value());
+    picture->image = std::make_shared<const DecodedImage>(std::move(image).value());
     picture->pivot = {0.5f, 0.5f};
     return Result<PictureRef>::Ok(PictureRef(std::move(picture)));
 }

@@ -12,7 +12,7 @@ namespace ps::game {
 
 struct Picture {
     std::string sprite;                 // name to draw it by; empty when not registered for drawing
-    std::shared_ptr<const Image> image; // host pixels, rows from the top; null for a built-in picture
+    std::shared_ptr<const DecodedImage> image; // host pixels, rows from the top; null for a built-in picture
     Vec2 pivot{0.5f, 0.5f};             // fraction of the size, from the lower-left corner
 
     int width() const { return image ? image->width : 0; }
