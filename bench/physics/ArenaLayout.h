@@ -8,7 +8,7 @@
 
 namespace ps::bench {
 
-struct BoxSpec {
+struct BoxPlacement {
     Vec3 center, size;
 };
 
@@ -18,7 +18,7 @@ struct Arena {
     static constexpr float kBulletSpeed = 100;
     static constexpr float kBulletRadius = 0.05f;
     static constexpr float kEnemyRadius = 0.4f, kEnemyHeight = 1.8f, kEnemyMass = 70;
-    std::vector<BoxSpec> boxes;
+    std::vector<BoxPlacement> boxes;
     std::vector<Vec3> enemies; // capsule centres
 
     Arena() {

@@ -82,7 +82,7 @@ struct EngineArena {
     EngineArena() {
         world.time().maxPhysicsTicksPerFrame = 1;
         Arena arena;
-        for (const BoxSpec& b : arena.boxes) {
+        for (const BoxPlacement& b : arena.boxes) {
             SceneObject* o = world.CreateObject("Box");
             o->transform().SetPosition(b.center);
             o->AddComponent<BoxCollider>()->size = b.size;
@@ -132,7 +132,7 @@ struct RawArena {
         world.setGravity(btVector3(0, -9.81f, 0));
         world.setForceUpdateAllAabbs(false);
         Arena arena;
-        for (const BoxSpec& b : arena.boxes) {
+        for (const BoxPlacement& b : arena.boxes) {
             auto shape = std::make_unique<btBoxShape>(btVector3(b.size.x, b.size.y, b.size.z) * 0.5f);
             auto o = std::make_unique<btCollisionObject>();
             o->setCollisionShape(shape.get());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -26,7 +27,7 @@ bool ReadNavMeshSettings(const nlohmann::json& j, NavMeshSettings& out, const st
     auto positive = [&](const char* key, float& field, float min) {
         const auto& v = j[key];
         if (!v.is_number() || !(v.get<float>() >= min)) {
-            Log::Error(where + "." + key + " must be a number of at least " + std::to_string(min));
+            Log::Error(fmt::format("{}.{} must be a number of at least {}", where, key, min));
             ok = false;
             return;
         }

@@ -1,7 +1,9 @@
 #pragma once
 // Base of every collision shape. A collider belongs to the nearest RigidBody on its object or an
 // ancestor; without one it is static geometry, which follows its transform when moved.
-// Fields may be changed at any time: physics picks the change up before its next tick.
+// Fields may be changed at any time: physics picks the change up before its next tick. The body
+// is chosen when the collider becomes active; after moving it under another body, switch it off
+// and on again.
 #include "engine/core/Component.h"
 #include "engine/physics/ShapeDesc.h"
 

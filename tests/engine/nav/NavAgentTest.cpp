@@ -6,7 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
+#include "engine/nav/NavTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "tests/engine/nav/NavFixture.h"
 
 namespace ps::test {
@@ -191,16 +194,34 @@ TEST(NavAgentTest, FollowsItsObjectWhenMovedAndLeavesTheCrowdWhenDisabled) {
 }
 
 TEST(NavAgentTest, AgentsWaitForTheMeshAndTheSceneBakesIt) {
+    RegisterPhysicsTypes();
+    RegisterNavTypes();
     NavScene s;
-    s.Floor(10);
+    // An agent kept from the previous scene, with a destination set before any mesh exists.
     NavAgent* a = s.Agent("Early", Vec3(0, 0, 0));
+    s.world.KeepAcrossScenes(a->gameObject());
     EXPECT_FALSE(a->isOnNavMesh());
     EXPECT_FALSE(a->SetDestination(Vec3(5, 0, 0)));
-    // What the scene loader does once a scene's objects exist.
-    s.world.NotifySceneLoaded();
+
+    const auto scene = nlohmann::json::parse(R"({
+      "name": "yard",
+      "settings": {"navMesh": {"agentRadius": 0.3, "agentClimb": 0.3}},
+      "objects": [
+        {"name": "Floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]},
+        {"name": "Guard", "position": [-5, 0, -5], "components": [{"type": "NavAgent", "speed": 4, "stoppingDistance": 1}]}
+      ]})");
+    ASSERT_TRUE(SceneLoader::LoadNow("yard", -1, scene));
     EXPECT_TRUE(s.nav->baked());
+    EXPECT_FLOAT_EQ(s.nav->settings().agentRadius, 0.3f);
     EXPECT_TRUE(a->isOnNavMesh());
     EXPECT_GT(s.WalkTo(a, Vec3(5, 0, 0), 0.2f, 300), 0); // the early destination is kept
+
+    NavAgent* guard = s.world.Find("Guard")->GetComponent<NavAgent>();
+    ASSERT_NE(guard, nullptr);
+    EXPECT_FLOAT_EQ(guard->speed, 4);
+    ASSERT_TRUE(guard->SetDestination(Vec3(-5, 0, 5)));
+    s.Frames(300);
+    EXPECT_NEAR(guard->transform().position().z, 4, 0.15f); // stops a metre short
 
     // Frames with time stopped do not move agents.
     ASSERT_TRUE(a->SetDestination(Vec3(-5, 0, 0)));
@@ -213,6 +234,7 @@ TEST(NavAgentTest, AgentsWaitForTheMeshAndTheSceneBakesIt) {
 TEST(NavMeshTest, SettingsFromSceneAndBadInput) {
     NavMeshSettings s;
     LogCapture log;
+    Log::SetQuiet(true);
     EXPECT_TRUE(ReadNavMeshSettings(nlohmann::json::parse(R"({"agentRadius": 0.3, "agentClimb": 0.5, "maxAgents": 40})"), s));
     EXPECT_FLOAT_EQ(s.agentRadius, 0.3f);
     EXPECT_FLOAT_EQ(s.agentClimb, 0.5f);
@@ -221,6 +243,7 @@ TEST(NavMeshTest, SettingsFromSceneAndBadInput) {
     EXPECT_FLOAT_EQ(s.agentRadius, 0.3f); // bad values leave the field as it was
     EXPECT_TRUE(log.Contains(LogLevel::Error, "x.json: navMesh.agentRadius"));
     EXPECT_TRUE(log.Contains("unknown key 'colour'"));
+    Log::SetQuiet(false);
 
     NavScene scene;
     EXPECT_FALSE(scene.nav->Bake()); // nothing to stand on
