@@ -5,6 +5,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "game/host/ClientIdeMessage.h"
+#include "game/host/DevHostPanel.h"
 #include "game/host/QOperateFunction.h"
 
 namespace ps::game {
@@ -37,6 +38,11 @@ void RegisterHostTypes() {
         .Field("showSideCard", &ClientIdeMessage::showSideCard)
         .EnumField("platform", &ClientIdeMessage::platform, Names(PlatformNames()))
         .Field("safeSize", &ClientIdeMessage::safeSize);
+
+    r.Register<DevHostPanel>("DevHostPanel")
+        .Field("videoButton", &DevHostPanel::videoButton)
+        .Field("channelButton", &DevHostPanel::channelButton)
+        .Field("statusText", &DevHostPanel::statusText);
 
     r.Register<QOperateFunction>("QOperateFunction")
         .Custom(
