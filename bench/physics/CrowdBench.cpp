@@ -56,6 +56,7 @@ void BM_CrowdUpdateEngine(benchmark::State& state) {
         agents.push_back(a);
     }
     level.world.Frame(kFrame); // sets the frame time the update reads
+    long reached = 0;
     for (auto _ : state) {
         level.nav->Update();
         for (int i = 0; i < kAgents; ++i) {
@@ -63,9 +64,11 @@ void BM_CrowdUpdateEngine(benchmark::State& state) {
             if (glm::length(Vec2(p.x - goal[size_t(i)].x, p.z - goal[size_t(i)].z)) < 0.5f) {
                 goal[size_t(i)] = targets.Next();
                 agents[size_t(i)]->SetDestination(goal[size_t(i)]);
+                ++reached;
             }
         }
     }
+    state.counters["goals/s"] = benchmark::Counter(double(reached) / (double(state.iterations()) * kFrame));
 }
 BENCHMARK(BM_CrowdUpdateEngine)->Unit(benchmark::kMicrosecond);
 
@@ -112,6 +115,7 @@ void BM_CrowdUpdateRawDetour(benchmark::State& state) {
         goal.push_back(targets.Next());
         send(idx, goal.back());
     }
+    long reached = 0;
     for (auto _ : state) {
         crowd->update(kFrame, nullptr);
         for (int i = 0; i < kAgents; ++i) {
@@ -119,9 +123,11 @@ void BM_CrowdUpdateRawDetour(benchmark::State& state) {
             if (glm::length(Vec2(p[0] - goal[size_t(i)].x, p[2] - goal[size_t(i)].z)) < 0.5f) {
                 goal[size_t(i)] = targets.Next();
                 send(i, goal[size_t(i)]);
+                ++reached;
             }
         }
     }
+    state.counters["goals/s"] = benchmark::Counter(double(reached) / (double(state.iterations()) * kFrame));
     dtFreeCrowd(crowd);
     dtFreeNavMeshQuery(query);
 }

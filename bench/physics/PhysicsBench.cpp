@@ -246,7 +246,13 @@ BENCHMARK(BM_ArenaTickRawBullet)->Unit(benchmark::kMicrosecond);
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        // Plain runs, or the median when repetitions are aggregated.
+        for (const Run& r : runs) {
+            const std::string base = r.run_name.function_name;
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+            if (r.run_type == Run::RT_Aggregate || !median_.count(base)) times_[base] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Aggregate) median_[base] = true;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
@@ -263,6 +269,7 @@ public:
 
 private:
     std::map<std::string, double> times_;
+    std::map<std::string, bool> median_;
 };
 
 int main(int argc, char** argv) {
