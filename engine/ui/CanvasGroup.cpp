@@ -2,31 +2,48 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/UiSystem.h"
 
 namespace ps {
 
-void CanvasGroup::OnActivate() { MarkUiDirty(*this); }
-void CanvasGroup::OnDeactivate() { MarkUiDirty(*this); }
+void CanvasGroup::OnActivate() { UiAttach(*this, *this); }
+void CanvasGroup::OnDeactivate() { UiDetach(*this, *this); }
+
+namespace {
+// The active group of an object: through the UI system's table when there is one (no casts),
+// else by looking at the components.
+CanvasGroup* GroupOf(const UiSystem* ui, const SceneObject* o) {
+    if (ui) {
+        const UiParts* p = ui->PartsOf(o);
+        return p ? p->group : nullptr;
+    }
+    for (const auto& c : o->components())
+        if (c->isActiveAndEnabled())
+            if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) return g;
+    return nullptr;
+}
+} // namespace
 
 bool CanvasGroup::AllowsInteraction(const SceneObject* o) {
+    const UiSystem* ui = o ? o->world().GetSystem<UiSystem>() : nullptr;
     for (const Transform* t = o ? &o->transform() : nullptr; t; t = t->parent()) {
-        for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->isActiveAndEnabled()) continue;
-            if (!g->interactable) return false;
-            if (g->ignoreParentGroups) return true;
-        }
+        CanvasGroup* g = GroupOf(ui, t->gameObject());
+        if (!g) continue;
+        if (!g->interactable) return false;
+        if (g->ignoreParentGroups) return true;
     }
     return true;
 }
 
 float CanvasGroup::AlphaOf(const SceneObject* o) {
+    const UiSystem* ui = o ? o->world().GetSystem<UiSystem>() : nullptr;
     float a = 1;
     for (const Transform* t = o ? &o->transform() : nullptr; t; t = t->parent()) {
-        for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->isActiveAndEnabled()) continue;
-            a *= g->alpha;
-            if (g->ignoreParentGroups) return a;
-        }
+        CanvasGroup* g = GroupOf(ui, t->gameObject());
+        if (!g) continue;
+        a *= g->alpha;
+        if (g->ignoreParentGroups) return a;
     }
     return a;
 }

@@ -37,8 +37,8 @@ void LayoutRect::OnCreate() {
     created_ = true;
 }
 
-void LayoutRect::OnActivate() { MarkUiDirty(*this); }
-void LayoutRect::OnDeactivate() { MarkUiDirty(*this); }
+void LayoutRect::OnActivate() { UiAttach(*this, *this); }
+void LayoutRect::OnDeactivate() { UiDetach(*this, *this); }
 
 Vec2 LayoutRect::size() const {
     // The root canvas's own rectangle is the canvas.

@@ -5,8 +5,8 @@
 
 namespace ps {
 
-void RectMask::OnActivate() { MarkUiDirty(*this); }
-void RectMask::OnDeactivate() { MarkUiDirty(*this); }
+void RectMask::OnActivate() { UiAttach(*this, *this); }
+void RectMask::OnDeactivate() { UiDetach(*this, *this); }
 
 LayoutRect* RectMask::clipRect() const { return owner()->GetComponent<LayoutRect>(); }
 

@@ -8,12 +8,12 @@
 namespace ps {
 
 void ScrollView::OnActivate() {
-    MarkUiDirty(*this);
+    UiAttach(*this, *this);
     if (UiSystem* ui = world().GetSystem<UiSystem>()) ui->AddRefreshable(this);
 }
 
 void ScrollView::OnDeactivate() {
-    MarkUiDirty(*this);
+    UiDetach(*this, *this);
     dragging_ = false;
     if (UiSystem* ui = world().GetSystem<UiSystem>()) ui->RemoveRefreshable(this);
 }

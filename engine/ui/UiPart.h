@@ -18,5 +18,9 @@ public:
 
 // Marks the UI snapshot of the component's world stale (no-op without a UiSystem).
 void MarkUiDirty(Component& component);
+// A UI part starting or stopping (its OnActivate / OnDeactivate): the UI system keeps, per object,
+// the active parts, so its layout walk needs no type casts.
+void UiAttach(Component& component, UiPart& part);
+void UiDetach(Component& component, UiPart& part);
 
 } // namespace ps

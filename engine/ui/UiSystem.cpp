@@ -18,6 +18,80 @@ void MarkUiDirty(Component& c) {
     if (UiSystem* ui = c.world().GetSystem<UiSystem>()) ui->MarkDirty();
 }
 
+void UiAttach(Component& c, UiPart& part) {
+    if (!c.owner()) return;
+    if (UiSystem* ui = c.world().GetSystem<UiSystem>()) ui->Attach(&c, &part);
+}
+
+void UiDetach(Component& c, UiPart& part) {
+    if (!c.owner()) return;
+    if (UiSystem* ui = c.world().GetSystem<UiSystem>()) ui->Detach(&c, &part);
+}
+
+namespace {
+// Puts a part into its slot of the object's entry (the first active one of each kind counts).
+void Fill(UiParts& e, Component* c, UiPart* part) {
+    switch (part->uiPartKind()) {
+    case UiPartKind::Rect:
+        if (!e.rect) e.rect = static_cast<LayoutRect*>(c);
+        break;
+    case UiPartKind::Graphic:
+        if (!e.graphic) e.graphic = static_cast<Graphic*>(c);
+        break;
+    case UiPartKind::Group:
+        if (!e.group) e.group = static_cast<CanvasGroup*>(c);
+        break;
+    case UiPartKind::Clipper:
+        if (!e.clipper) e.clipper = static_cast<UiClipper*>(part);
+        break;
+    case UiPartKind::Other: break;
+    }
+}
+
+// Every active part of an object, the slow way (casts).
+UiParts Scan(const SceneObject* o, const Component* except = nullptr) {
+    UiParts e;
+    for (const auto& c : o->components()) {
+        if (c.get() == except || !c->isActiveAndEnabled()) continue;
+        if (auto* part = dynamic_cast<UiPart*>(c.get())) Fill(e, c.get(), part);
+    }
+    return e;
+}
+} // namespace
+
+void UiSystem::Attach(Component* c, UiPart* part) {
+    Fill(parts_[c->owner()], c, part);
+    dirty_ = true;
+}
+
+void UiSystem::Detach(Component* c, UiPart* part) {
+    dirty_ = true;
+    auto it = parts_.find(c->owner());
+    if (it == parts_.end()) return;
+    UiParts& e = it->second;
+    const bool held = e.rect == c || e.graphic == c || e.group == c ||
+                      (part->uiPartKind() == UiPartKind::Clipper && e.clipper == static_cast<UiClipper*>(part));
+    if (!held) return;
+    // Another active part of the same kind on the object takes the slot (rare).
+    e = Scan(c->owner(), c);
+    if (e.empty()) parts_.erase(it);
+}
+
+const UiParts* UiSystem::PartsOf(const SceneObject* o) const {
+    auto it = parts_.find(o);
+    return it == parts_.end() ? nullptr : &it->second;
+}
+
+const UiParts* UiSystem::FindOrScan(SceneObject* o) {
+    auto it = parts_.find(o);
+    if (it != parts_.end()) return &it->second;
+    // Parts activated before this system existed: found once, then tracked (they detach on
+    // deactivation like any other).
+    UiParts e = Scan(o);
+    if (e.empty()) return nullptr;
+    return &(parts_[o] = e);
+}
+
 UiSystem* UiSystem::Current() {
     World* w = World::Current();
     return w ? w->GetSystem<UiSystem>() : nullptr;
@@ -83,31 +157,12 @@ void UiSystem::Refresh() {
 void UiSystem::Visit(SceneObject* o, const ParentFrame& parentFrame, int parentNode, int groupNode, int clipNode,
                      bool root) {
     if (!o->activeInHierarchy() || o->isDestroyed()) return;
-    LayoutRect* rect = nullptr;
-    Graphic* graphic = nullptr;
-    CanvasGroup* group = nullptr;
-    UiClipper* clipper = nullptr;
-    // Only active components: they tell us when they stop, so the snapshot never outlives them.
-    for (const auto& c : o->components()) {
-        if (!c->isActiveAndEnabled()) continue;
-        auto* part = dynamic_cast<UiPart*>(c.get());
-        if (!part) continue;
-        switch (part->uiPartKind()) {
-        case UiPartKind::Rect:
-            if (!rect) rect = static_cast<LayoutRect*>(c.get());
-            break;
-        case UiPartKind::Graphic:
-            if (!graphic) graphic = static_cast<Graphic*>(c.get());
-            break;
-        case UiPartKind::Group:
-            if (!group) group = static_cast<CanvasGroup*>(c.get());
-            break;
-        case UiPartKind::Clipper:
-            if (!clipper) clipper = static_cast<UiClipper*>(part);
-            break;
-        case UiPartKind::Other: break;
-        }
-    }
+    // Only active parts: they tell us when they stop, so the snapshot never outlives them.
+    const UiParts* parts = FindOrScan(o);
+    LayoutRect* rect = parts ? parts->rect : nullptr;
+    Graphic* graphic = parts ? parts->graphic : nullptr;
+    CanvasGroup* group = parts ? parts->group : nullptr;
+    UiClipper* clipper = parts ? parts->clipper : nullptr;
 
     ParentFrame frame = parentFrame;
     if (rect && !root) {

@@ -6,6 +6,7 @@
 // after the behaviours' late ticks (before drawing); any UI component starting or stopping marks
 // the snapshot stale and the next raycast or paint lays out again first. Layout walks active
 // objects only: a rectangle is laid out when it is first shown.
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -19,6 +20,7 @@ class Canvas;
 class CanvasGroup;
 class Graphic;
 class SceneObject;
+class UiClipper;
 struct UiScreenRect;
 
 // Widgets whose look follows state that may change without telling them (a field set directly,
@@ -44,6 +46,15 @@ struct UiNode {
     Vec2 pivot{0.5f, 0.5f};
 };
 
+// The active UI parts of one object.
+struct UiParts {
+    LayoutRect* rect = nullptr;
+    Graphic* graphic = nullptr;
+    CanvasGroup* group = nullptr;
+    UiClipper* clipper = nullptr;
+    bool empty() const { return !rect && !graphic && !group && !clipper; }
+};
+
 struct UiCanvasRange {
     Canvas* canvas = nullptr;
     int first = 0, end = 0; // its nodes
@@ -62,6 +73,12 @@ public:
     void Unregister(Canvas* canvas);
     void AddRefreshable(UiRefreshable* widget);
     void RemoveRefreshable(UiRefreshable* widget);
+
+    // UI parts tell the system when they start and stop (see UiPart.h).
+    void Attach(Component* c, UiPart* part);
+    void Detach(Component* c, UiPart* part);
+    // The active parts of an object (nullptr when it has none known).
+    const UiParts* PartsOf(const SceneObject* o) const;
 
     void MarkDirty() { dirty_ = true; }
     bool dirty() const { return dirty_; }
@@ -86,9 +103,11 @@ public:
 
 private:
     void Visit(SceneObject* o, const ParentFrame& frame, int parentNode, int groupNode, int clipNode, bool root);
+    const UiParts* FindOrScan(SceneObject* o);
     bool Blocked(const UiNode& node) const;
     bool ClippedAway(const UiNode& node, const Vec2& p) const;
 
+    std::unordered_map<const SceneObject*, UiParts> parts_;
     std::vector<Canvas*> canvases_;
     std::vector<UiRefreshable*> refreshables_;
     std::vector<UiRefreshable*> refreshScratch_;
