@@ -20,6 +20,9 @@
 #include "engine/ui/UiSetup.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Joystick.h"
+#include "shells/common/RecordedInput.h"
 #include "shells/common/ShellHooks.h"
 #include "game/combat/CombatTypes.h"
 #include "game/host/HostTypes.h"
@@ -27,6 +30,37 @@
 #include "game/ui/UiTypes.h"
 
 namespace ps::shell {
+namespace {
+
+// A scripted stick value works like a finger held on the stick: pressed at the centre of its
+// base and dragged to the value; 0 0 lifts it.
+bool SetStickByTag(const std::string& tag, float x, float y, std::string& why) {
+    World* w = World::Current();
+    SceneObject* o = w ? w->FindWithTag(tag) : nullptr;
+    Joystick* stick = o ? o->GetComponentInChildren<Joystick>() : nullptr;
+    if (!stick) {
+        why = "no active stick tagged " + tag;
+        return false;
+    }
+    LayoutRect* bg = stick->background.Get();
+    Canvas* canvas = bg ? bg->canvas() : nullptr;
+    if (!bg || !canvas) {
+        why = "the stick tagged " + tag + " has no background on a canvas";
+        return false;
+    }
+    if (UiSystem* ui = w->GetSystem<UiSystem>()) ui->EnsureFresh();
+    Vec3 c = bg->transform().position();
+    if (x == 0 && y == 0) {
+        if (stick->held()) stick->Release();
+        return true;
+    }
+    if (!stick->held()) stick->Press({c.x, c.y});
+    Vec2 radius = bg->size() * 0.5f * canvas->scaleFactor();
+    stick->Drag({c.x + x * radius.x, c.y - y * radius.y});
+    return true;
+}
+
+} // namespace
 
 void RegisterAllTypes() {
     static bool done = false;
@@ -56,6 +90,7 @@ void AddEngineSystems(World& world) {
     world.AddSystem<EffectSystem>();
     world.AddSystem<AudioSystem>();
     world.AddSystem<RenderSystem>();
+    SetStickSetter(SetStickByTag);
     // Scripted taps press the centre of the object's rectangle.
     SetScreenPointOf([](SceneObject* o, Vec2& p) {
         auto* r = o->GetComponent<LayoutRect>();

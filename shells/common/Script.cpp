@@ -67,6 +67,7 @@ const std::vector<std::pair<std::string, Shape>>& Verbs() {
         {"expect-scene", {1, 1, "expect-scene NAME"}},
         {"expect-active", {2, 2, "expect-active PATH true|false"}},
         {"expect-text", {2, -1, "expect-text PATH TEXT"}},
+        {"expect-position", {4, 5, "expect-position PATH X Y Z [TOLERANCE]"}},
         {"screenshot", {1, 1, "screenshot FILE"}},
         {"dump-store", {0, 0, "dump-store"}},
         {"quit", {0, 0, "quit"}},
@@ -153,6 +154,8 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
             ok = (step.args[0][0] == '+' || step.args[0][0] == '-') && ParseNumber(step.args[0].substr(1), num);
         } else if (step.verb == "timescale") {
             ok = ParseNumber(step.args[0], num) && num >= 0;
+        } else if (step.verb == "expect-position") {
+            for (size_t i = 1; i < step.args.size(); ++i) ok &= ParseNumber(step.args[i], num);
         } else if (step.verb == "expect-active") {
             ok = step.args[1] == "true" || step.args[1] == "false";
         }

@@ -153,6 +153,21 @@ void ScriptRunner::Run(const ScriptStep& s) {
         auto text = TextOf(o);
         if (!text) return Fail(s, a[0] + " showing \"" + want + "\"", "the object has no text");
         if (*text != want) Fail(s, "\"" + want + "\"", "\"" + *text + "\"");
+    } else if (s.verb == "expect-position") {
+        SceneObject* o = FindAny(a[0]);
+        Vec3 want{std::strtof(a[1].c_str(), nullptr), std::strtof(a[2].c_str(), nullptr),
+                  std::strtof(a[3].c_str(), nullptr)};
+        float tolerance = a.size() > 4 ? std::strtof(a[4].c_str(), nullptr) : 0.5f;
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "%s within %.2f of (%.2f, %.2f, %.2f)", a[0].c_str(), tolerance, want.x, want.y,
+                      want.z);
+        if (!o) return Fail(s, buf, "no object at that path");
+        Vec3 p = o->transform().position();
+        if (glm::distance(p, want) > tolerance) {
+            char got[96];
+            std::snprintf(got, sizeof got, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+            Fail(s, buf, got);
+        }
     } else if (s.verb == "screenshot") {
         if (!need(bool(hooks_.screenshot), "take screenshots (run with a renderer)")) return;
         std::string why;
