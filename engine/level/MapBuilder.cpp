@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/level/FacadeMesh.h"
 #include "engine/level/LevelMap.h"
 #include "engine/level/MapMerge.h"
 #include "engine/level/RampMesh.h"
@@ -30,10 +31,13 @@ unsigned Mix(int a, int b) {
 }
 
 struct Context {
+    Context(World& w, const MapLayout& m, const MapPalette& p) : world(w), map(m), palette(p) {}
     World& world;
     const MapLayout& map;
     const MapPalette& palette;
     int boxes = 0;
+    FacadeStyle facade;
+    bool facadeStyleRead = false;
 
     SceneObject* Group(SceneObject* parent, const char* name) { return world.CreateObject(name, parent); }
 
@@ -113,6 +117,22 @@ struct Context {
         Draw(eave, MeshShape::Box, {span.x + 2 * kRoofOverhang, 0.16f, span.y + 2 * kRoofOverhang}, e, variant + 1);
     }
 
+    // Houses get windows, shutters and doors: one mesh per house.
+    void Facade(SceneObject* wall, const Vec3& size, unsigned variant) {
+        if (!facadeStyleRead) {
+            facadeStyleRead = true;
+            facade.glass = palette.Find("window").Pick(0).color;
+            facade.frame = palette.Find("frame").Pick(0).color;
+            facade.door = palette.Find("door").Pick(0).color;
+            facade.shutters = palette.Find("shutter").colors;
+        }
+        SceneObject* o = world.CreateObject("Facade", wall);
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->SetMesh(BuildFacadeMesh(size, facade, variant));
+        r->material.color = Color(1, 1, 1, 1);
+        r->material.vertexColors = true;
+    }
+
     void Walls(SceneObject* root) {
         SceneObject* group = Group(root, "Walls");
         auto label = [&](int c, int r) {
@@ -130,7 +150,10 @@ struct Context {
             unsigned variant = Mix(r.col, r.row);
             std::string name = "Wall_" + std::to_string(n++);
             SceneObject* wall = Solid(group, name, c, {s.x, h, s.y}, palette.Find(d.material), variant);
-            if (d.roof) Roof(wall, "Roof", Vec3(c.x, h, c.z), s, variant);
+            if (d.roof) {
+                Roof(wall, "Roof", Vec3(c.x, h, c.z), s, variant);
+                Facade(wall, {s.x, h, s.y}, variant);
+            }
         }
     }
 
@@ -243,7 +266,7 @@ SceneObject* MapBuilder::Build(World& world, const MapLayout& map, const MapPale
     info->map = map.name;
     info->cell = map.cell;
     info->extent = map.Extent();
-    Context ctx{world, map, palette};
+    Context ctx(world, map, palette);
     ctx.Floors(root);
     ctx.Walls(root);
     ctx.Ramps(root);

@@ -90,11 +90,11 @@ int main(int argc, char** argv) {
     world.AddSystem<AnimationSystem>();
     world.AddSystem<AudioSystem>();
     world.AddSystem<RenderSystem>();
+    Input::FeedMousePresent(true); // the desktop controls capture the pointer at the start
     if (!SceneLoader::LoadScene(scene)) return 1;
     world.Frame(1 / 60.0f);
 
     // The view turns through the look stick at up to `step` degrees a frame (mouse motion).
-    Input::FeedMousePresent(true);
     for (float left = turn; left != 0;) {
         float step = left > 5 ? 5 : left < -5 ? -5 : left;
         Input::FeedMouseMotion({0, 0}, {step / 0.15f, 0});
