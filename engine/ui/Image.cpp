@@ -1,6 +1,20 @@
 #include "engine/ui/Image.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/LayoutRect.h"
+
 namespace ps {
+
+bool Image::SetNativeSize() {
+    LayoutRect* r = owner() ? owner()->GetComponent<LayoutRect>() : nullptr;
+    int w = 0, h = 0;
+    if (!r || sprite.empty() || !SpriteLibrary::Instance().Size(sprite, w, h) || w <= 0 || h <= 0) return false;
+    // Whatever the anchors, the rectangle ends up the size of the picture.
+    r->SetSizeWithCurrentAnchors(0, float(w));
+    r->SetSizeWithCurrentAnchors(1, float(h));
+    return true;
+}
 
 void Image::SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
 

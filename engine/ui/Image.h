@@ -29,6 +29,9 @@ public:
     Vec2 shadowOffset{0, -3}; // canvas units, y up: below the panel by default
 
     void SetFillAmount(float amount);
+    // Sizes the rectangle to the sprite's picture (one canvas unit per pixel); false when the
+    // sprite is unknown or the object has no LayoutRect.
+    bool SetNativeSize();
 
     void Emit(UiDrawList& list, const UiScreenRect& where, float groupAlpha) const override;
 };

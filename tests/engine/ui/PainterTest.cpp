@@ -1,3 +1,4 @@
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
@@ -136,4 +137,21 @@ TEST_F(PainterTest, StyleSizesScaleWithTheCanvasAndAxesFlip) {
     EXPECT_NEAR(QuadOf("card").rotation, -90, 1e-3f);
     EXPECT_NEAR(QuadOf("card").rect.w, 300, 1e-3f);
     EXPECT_NEAR(QuadOf("card").rect.x + 150, 640, 1e-3f);
+}
+
+TEST_F(PainterTest, NativeSizeTakesThePicturesSize) {
+    DecodedImage pic;
+    pic.width = 48;
+    pic.height = 30;
+    pic.rgba.assign(size_t(48 * 30 * 4), 255);
+    SpriteLibrary::Instance().Register("test/prize", pic);
+    SceneObject* canvas = MakeCanvas();
+    Image* img = Img(canvas, "test/prize", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}); // stretched
+    EXPECT_TRUE(img->SetNativeSize());
+    Frame();
+    Items();
+    EXPECT_EQ(QuadOf("test/prize").rect, (UiRect{640 - 24, 360 - 15, 48, 30}));
+    img->sprite = "no such picture";
+    EXPECT_FALSE(img->SetNativeSize());
+    SpriteLibrary::Instance().Remove("test/prize");
 }
