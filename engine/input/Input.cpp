@@ -89,6 +89,9 @@ struct State {
     float deadZone = 0.2f;
 
     std::vector<Event> queue;
+    // Scratch of BeginFrame, kept so a frame allocates nothing once the buffers have grown.
+    std::vector<Event> pending;
+    std::vector<int64_t> changed, deferred;
 
     State() { AddKnownKeys(); }
 
@@ -539,9 +542,13 @@ void Input::BeginFrame(float dt) {
 
     // This frame's events. A second change of the same key, button or finger waits for the next
     // frame (with everything after it for that thing), so each edge is seen once.
-    std::vector<Event> pending;
+    std::vector<Event>& pending = s.pending;
     pending.swap(s.queue);
-    std::vector<int64_t> changed, deferred;
+    s.queue.clear();
+    std::vector<int64_t>& changed = s.changed;
+    std::vector<int64_t>& deferred = s.deferred;
+    changed.clear();
+    deferred.clear();
     auto has = [](const std::vector<int64_t>& v, int64_t id) { return std::find(v.begin(), v.end(), id) != v.end(); };
     for (Event& e : pending) {
         const int64_t id = Identity(e);
@@ -558,6 +565,7 @@ void Input::BeginFrame(float dt) {
         Apply(s, e, dt);
         if (id && change) changed.push_back(id);
     }
+    pending.clear();
 
     s.smoothH = Smooth(s.smoothH, KeyAxis(s, "d", "right", "a", "left"), dt);
     s.smoothV = Smooth(s.smoothV, KeyAxis(s, "w", "up", "s", "down"), dt);
