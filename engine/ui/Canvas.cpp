@@ -23,6 +23,7 @@ void Canvas::OnActivate() {
 }
 
 void Canvas::OnDeactivate() {
+    if (auto* r = owner()->GetComponent<LayoutRect>()) r->SetCanvasRoot(nullptr);
     if (UiSystem* ui = world().GetSystem<UiSystem>()) ui->Unregister(this);
 }
 
@@ -51,6 +52,7 @@ void Canvas::Place(int w, int h) {
         placedVersion_ = t.version();
     }
     if (auto* r = owner()->GetComponent<LayoutRect>()) {
+        r->SetCanvasRoot(this);
         r->anchorMin = r->anchorMax = r->pivot = {0.5f, 0.5f};
         r->anchoredPosition = {0, 0};
         r->sizeDelta = size_;

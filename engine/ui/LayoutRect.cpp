@@ -42,7 +42,7 @@ void LayoutRect::OnDeactivate() { UiDetach(*this, *this); }
 
 Vec2 LayoutRect::size() const {
     // The root canvas's own rectangle is the canvas.
-    if (auto* cv = owner()->GetComponent<Canvas>(); cv && cv->isRootCanvas()) return cv->canvasSize();
+    if (canvasRoot_) return canvasRoot_->canvasSize();
     ParentFrame f = ParentFrameOf(*this);
     return (anchorMax - anchorMin) * f.size + sizeDelta;
 }
@@ -76,12 +76,13 @@ void LayoutRect::Sync(const Vec2& ref) {
 }
 
 void LayoutRect::SyncNow() {
-    if (auto* cv = owner()->GetComponent<Canvas>(); cv && cv->isRootCanvas()) return; // placed by the canvas
+    if (canvasRoot_) return; // placed by the canvas
     Sync(AnchorReference());
     MarkUiDirty(*this);
 }
 
 Vec2 LayoutRect::AnchoredPosition() const {
+    if (canvasRoot_) return anchoredPosition;
     const Vec3& lp = transform().localPosition();
     const Vec2 cur{lp.x, lp.y};
     if (synced_ ? cur != lastLocal_ : (created_ && cur != createdLocal_)) return cur - AnchorReference();

@@ -72,6 +72,8 @@ public:
     void Sync(const Vec2& anchorReference);
     // Where the anchor point lies in the parent's rectangle for the current parent size.
     Vec2 AnchorReference() const;
+    // Set by a root canvas on its own rectangle (which is the screen, placed by the canvas).
+    void SetCanvasRoot(Canvas* canvas) { canvasRoot_ = canvas; }
 
 private:
     void SyncNow();
@@ -79,6 +81,7 @@ private:
     Vec2 createdLocal_{0, 0};
     bool synced_ = false;
     bool created_ = false;
+    Canvas* canvasRoot_ = nullptr;
 };
 
 // The size and pivot of the rectangle an object is laid out in: the nearest LayoutRect above

@@ -134,8 +134,10 @@ void UiSystem::Refresh() {
     nodes_.clear();
     ranges_.clear();
     roots_.clear();
-    for (Canvas* c : canvases_)
+    for (Canvas* c : canvases_) {
         if (c->isActiveAndEnabled() && c->isRootCanvas()) roots_.push_back(c);
+        else if (const UiParts* p = PartsOf(c->owner()); p && p->rect) p->rect->SetCanvasRoot(nullptr); // nested now
+    }
     std::stable_sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
         return a->activationOrder() < b->activationOrder();
