@@ -98,11 +98,26 @@ float RunDriver::BeginFrame(float dt) {
         }
     } else {
         clock_->BeginFrame(runTime);
+        // The frame's line opens before the script runs, so that what its steps feed is kept
+        // with the frame it reaches the game in.
+        if (recorder_.isOpen()) recorder_.BeginFrame(frame_, dt, clock_->frameNow() + clock_->offset());
         if (runner_) runner_->BeforeFrame(runTime);
     }
-    if (recorder_.isOpen()) recorder_.BeginFrame(frame_, dt, clock_->frameNow() + clock_->offset());
     ++frame_;
     return dt;
+}
+
+void RunDriver::EndFrame() {
+    if (!recorder_.isOpen() && !replay_) return;
+    std::string hash = HashText(HashState(game_->world(), game_->store()));
+    if (recorder_.isOpen()) recorder_.FrameHash(hash);
+    if (replay_ && divergedAt_ < 0 && replayFrame_ > 0) {
+        const RecordedFrame& f = replay_->frames[replayFrame_ - 1];
+        if (!f.hash.empty() && f.hash != hash) {
+            divergedAt_ = f.frame;
+            std::fprintf(stderr, "pocketstrike: the replay parts ways with the recording at frame %ld\n", f.frame);
+        }
+    }
 }
 
 bool RunDriver::done() const {

@@ -25,6 +25,9 @@ public:
     // Before each frame: the frame's time step (a replay's recorded one), the clock's value, the
     // script's due steps, the replay's recorded events. Returns the dt to step with.
     float BeginFrame(float dt);
+    // After each frame: the state hash goes into the recording; a replay checks it and reports
+    // the first frame that parts ways with the recording.
+    void EndFrame();
     // After the run: prints and records the state hash. Returns the exit code of the run.
     int Finish(int code);
 
@@ -53,6 +56,7 @@ private:
     int observer_ = -1;
     long frame_ = 0;
     bool printHash_ = true;
+    long divergedAt_ = -1;
 };
 
 } // namespace ps::shell

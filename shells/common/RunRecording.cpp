@@ -28,12 +28,19 @@ RunRecorder::~RunRecorder() {
 
 void RunRecorder::FlushFrame() {
     if (!file_ || !haveFrame_) return;
+    if (current_.hash.empty()) { // begun but never stepped (the run ended first): not part of it
+        haveFrame_ = false;
+        current_.events.clear();
+        return;
+    }
     Json j = {{"f", current_.frame}, {"dt", current_.dt}, {"clock", current_.clock}};
     if (!current_.events.empty()) j["ev"] = current_.events;
+    if (!current_.hash.empty()) j["h"] = current_.hash;
     std::string line = j.dump();
     std::fprintf(file_, "%s\n", line.c_str());
     haveFrame_ = false;
     current_.events.clear();
+    current_.hash.clear();
 }
 
 void RunRecorder::BeginFrame(long frame, double dt, double clock) {
@@ -85,6 +92,7 @@ std::optional<Recording> LoadRecording(const std::string& path, std::string& err
                 f.dt = j.at("dt").get<double>();
                 f.clock = j.at("clock").get<double>();
                 if (j.contains("ev")) f.events = j["ev"].get<std::vector<Json>>();
+                if (j.contains("h")) f.hash = j["h"].get<std::string>();
                 r.frames.push_back(std::move(f));
             }
         }

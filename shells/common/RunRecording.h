@@ -21,6 +21,7 @@ struct RecordedFrame {
     double dt = 0;
     double clock = 0;
     std::vector<Json> events;
+    std::string hash; // the state after the frame, for finding where a replay parts ways
 };
 
 struct Recording {
@@ -36,6 +37,7 @@ public:
     // Events belong to the frame begun last.
     void BeginFrame(long frame, double dt, double clock);
     void Event(Json event);
+    void FrameHash(std::string hash) { current_.hash = std::move(hash); }
     void Close(const std::string& hash);
     bool isOpen() const { return file_ != nullptr; }
 

@@ -57,7 +57,7 @@ const std::vector<std::pair<std::string, Shape>>& Verbs() {
         {"touch", {3, 3, "touch ID X Y"}},
         {"drag", {3, 3, "drag ID X Y"}},
         {"lift", {1, 1, "lift ID"}},
-        {"key", {2, 2, "key NAME down|up"}},
+        {"key", {2, -1, "key NAME down|up (NAME may have spaces: left shift)"}},
         {"stick", {3, 3, "stick TAG X Y"}},
         {"clock", {1, 1, "clock +SECONDS"}},
         {"timescale", {1, 1, "timescale V"}},
@@ -149,7 +149,7 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
         } else if (step.verb == "lift") {
             ok = ParseNumber(step.args[0], num);
         } else if (step.verb == "key") {
-            ok = step.args[1] == "down" || step.args[1] == "up";
+            ok = step.args.back() == "down" || step.args.back() == "up";
         } else if (step.verb == "clock") {
             ok = (step.args[0][0] == '+' || step.args[0][0] == '-') && ParseNumber(step.args[0].substr(1), num);
         } else if (step.verb == "timescale") {

@@ -102,7 +102,8 @@ void ScriptRunner::Run(const ScriptStep& s) {
                           s.verb == "touch" ? 0 : 1);
     } else if (s.verb == "key") {
         if (!need(bool(hooks_.key), "feed keys")) return;
-        if (!hooks_.key(a[0], a[1] == "down")) Fail(s, "a known key name", a[0]);
+        std::string name = s.rest.substr(0, s.rest.find_last_of(' '));
+        if (!hooks_.key(name, a.back() == "down")) Fail(s, "a known key name", name);
     } else if (s.verb == "stick") {
         if (!need(bool(hooks_.stick), "set virtual sticks")) return;
         std::string why;

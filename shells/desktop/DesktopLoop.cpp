@@ -159,6 +159,10 @@ int RunDesktop(const Options& given) {
         last = now;
         overlay.Sample(realDt);
 
+        float dt = fixedStep ? 1.0f / 60.0f : std::min(realDt, 0.25f);
+        dt = driver.BeginFrame(dt);
+        if (driver.quitRequested()) break;
+        // Events polled now reach the game in this frame (and its line of the recording).
         window->PollEvents([&](const SDL_Event& e) {
             switch (e.type) {
             case SDL_QUIT: running = false; return;
@@ -200,11 +204,9 @@ int RunDesktop(const Options& given) {
             if (!driver.replaying()) sdlInput.HandleEvent(e);
         });
 
-        float dt = fixedStep ? 1.0f / 60.0f : std::min(realDt, 0.25f);
-        dt = driver.BeginFrame(dt);
-        if (driver.quitRequested()) break;
         shellHost.Update(dt);
         game.Step(dt);
+        driver.EndFrame();
 
         shake.Apply();
         ui.Clear();

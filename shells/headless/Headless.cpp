@@ -39,6 +39,7 @@ int RunHeadless(const Options& given) {
         float dt = driver.BeginFrame(1.0f / 60.0f);
         if (driver.quitRequested()) break;
         game.Step(dt);
+        driver.EndFrame();
     }
     int code = driver.Finish(0);
     game.Shutdown();
