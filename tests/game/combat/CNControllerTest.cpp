@@ -150,12 +150,15 @@ TEST_F(CNControllerTest, AmmunitionRefillsAddToTheTotalsAndTellTheWeaponInHand) 
     auto* weapon = held->AddComponent<Weapon>();
     WeaponManager::currentWeapon = held;
     struct Case {
-        void (CNController::*op)();
+        void (*op)(CNController&);
         int slot, index, amount;
     } cases[] = {
-        {&CNController::addPistol, 1, 0, 80},  {&CNController::addAK47, 2, 1, 50},
-        {&CNController::addM4A1RedDragon, 3, 2, 50}, {&CNController::addM4A1DK, 4, 3, 50},
-        {&CNController::add2Gun, 5, 4, 80},     {&CNController::addShotGun, 6, 5, 5},
+        {[](CNController& p) { p.addPistol(); }, 1, 0, 80},
+        {[](CNController& p) { p.addAK47(); }, 2, 1, 50},
+        {[](CNController& p) { p.addM4A1RedDragon(); }, 3, 2, 50},
+        {[](CNController& p) { p.addM4A1DK(); }, 4, 3, 50},
+        {[](CNController& p) { p.add2Gun(); }, 5, 4, 80},
+        {[](CNController& p) { p.addShotGun(); }, 6, 5, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot);
@@ -164,12 +167,12 @@ TEST_F(CNControllerTest, AmmunitionRefillsAddToTheTotalsAndTellTheWeaponInHand) 
         weapon->got.clear();
         WeaponManager::currentIndexWeapon = c.slot == 1 ? 2 : 1;
         int before = Static::bullet[size_t(c.index)];
-        (controller->*c.op)();
+        c.op(*controller);
         EXPECT_EQ(Static::bullet[size_t(c.index)], before + c.amount);
         EXPECT_TRUE(weapon->got.empty());
         // The refilled weapon in hand hears of it too.
         WeaponManager::currentIndexWeapon = c.slot;
-        (controller->*c.op)();
+        c.op(*controller);
         EXPECT_EQ(Static::bullet[size_t(c.index)], before + 2 * c.amount);
         EXPECT_EQ(weapon->got, std::vector<int>{c.amount});
     }
