@@ -13,12 +13,17 @@
 #include "engine/platform/FakeHost.h"
 #include "game/host/ClientIdeMessage.h"
 #include "game/host/HostTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "game/ui/UiTypes.h"
 
 namespace ps::game::testing {
 
 class HostFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The first scene also carries the language setting and the audio manager.
+        ps::RegisterAudioTypes();
+        ps::game::RegisterUiTypes();
         RegisterHostTypes();
         Paths::SetAssets(PS_ASSETS_DIR);
         SceneLoader::ResetForTests();
