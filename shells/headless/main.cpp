@@ -1,21 +1,5 @@
 // The headless game: no window, GPU or sound device.
-#include <cstdio>
-#include <string>
-#include <vector>
-
+#include "shells/common/Main.h"
 #include "shells/headless/Headless.h"
 
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    std::string error;
-    auto options = ps::shell::ParseOptions(args, error);
-    if (!options) {
-        std::fprintf(stderr, "pocketstrike: %s\n", error.c_str());
-        return 2;
-    }
-    if (options->help) {
-        std::fputs(ps::shell::HelpText().c_str(), stdout);
-        return 0;
-    }
-    return ps::shell::RunHeadless(*options);
-}
+int main(int argc, char** argv) { return ps::shell::RunMain(argc, argv, ps::shell::RunHeadless); }
