@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +24,22 @@ namespace {
 
 constexpr int kW = 320, kH = 180;
 
+// Keeps the GL driver's libraries mapped after the window closes. Unloaded, their globals are
+// no longer scanned at exit and the leak checker reports what only they pointed to.
+void PinGlDriver() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            std::string name = info->dlpi_name ? info->dlpi_name : "";
+            for (const char* part : {"dri", "EGL", "LLVM", "gallium", "glapi"})
+                if (name.find(part) != std::string::npos) {
+                    dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                    break;
+                }
+            return 0;
+        },
+        nullptr);
+}
+
 // One off-screen context for the suite: opening a window costs tens of milliseconds.
 class GLRendererTest : public ::testing::Test {
 protected:
@@ -28,6 +47,7 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         window_ = Window::Open("test", kW, kH, false, false).release();
         if (!window_) return;
+        PinGlDriver();
         renderer_ = new GLRenderer;
         if (!renderer_->Init()) {
             delete renderer_;
