@@ -11,12 +11,14 @@
 #include "engine/level/LevelTypes.h"
 #include "engine/level/MapLayout.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/platform/DeviceLanguage.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/combat/CombatTypes.h"
 #include "game/combat/DesktopControls.h"
 #include "game/input/GameInputTypes.h"
 #include "game/input/VariableJoystickShoot.h"
+#include "game/ui/UiTypes.h"
 #include "tests/game/combat/PlayerFixture.h"
 
 namespace ps::game::test {
@@ -32,10 +34,13 @@ protected:
         RegisterAudioTypes();
         ps::RegisterUiTypes();
         RegisterLevelTypes();
+        game::RegisterUiTypes();
         RegisterGameInputTypes();
         RegisterCombatTypes();
         world.AddSystem<ContentSystem>();
         SceneLoader::ResetForTests();
+        LanguageManager::ResetForTests();
+        DeviceLanguage::SetOverride(language);
         Input::FeedMousePresent(true);
         LogCapture log;
         ASSERT_TRUE(SceneLoader::LoadScene("scene01a"));
@@ -48,12 +53,30 @@ protected:
     }
     void TearDown() override {
         DesktopControls::SetPointerCaptured(false);
+        DeviceLanguage::ClearOverride();
+        LanguageManager::ResetForTests();
         PlayerFixture::TearDown();
     }
     Vec3 Cell(int col, int row) const { return map.CellCentre(col, row); }
 
     MapLayout map;
+    const char* language = "en";
 };
+
+class SceneWalkChineseTest : public SceneWalkTest {
+protected:
+    void SetUp() override {
+        language = "zh";
+        SceneWalkTest::SetUp();
+    }
+};
+
+TEST_F(SceneWalkChineseTest, TheHudSpeaksTheDeviceLanguage) {
+    EXPECT_EQ(LanguageManager::mLanguage, Language::Chinese);
+    EXPECT_EQ(Label(CNController::textLevel), "关卡 1");
+    EXPECT_EQ(Label(CNController::textScore), "分数：0");
+    EXPECT_EQ(Label(CNController::textHP), "800/800");
+}
 
 TEST_F(SceneWalkTest, TheHudStartsAtLevelOneWithFullHealth) {
     EXPECT_EQ(Label(CNController::textLevel), "Level 1");
