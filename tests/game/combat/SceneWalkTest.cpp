@@ -119,6 +119,9 @@ TEST_F(SceneWalkTest, AScriptedWalkReachesTheWaypointWithoutFallingThroughTheFlo
     ASSERT_NE(target, nullptr);
     float lowest = 1e9f;
     int frame = 0;
+    SceneObject* rig = world.Find("Player/MainCamera/Weapons/Rig");
+    ASSERT_NE(rig, nullptr);
+    float bobLow = 1e9f, bobHigh = -1e9f;
     for (const Vec3& goal : route) {
         for (; frame < 3000; ++frame) {
             Vec3 p = player->transform().position();
@@ -131,6 +134,8 @@ TEST_F(SceneWalkTest, AScriptedWalkReachesTheWaypointWithoutFallingThroughTheFlo
             Input::FeedMouseMotion({640, 360}, {step / 0.15f, 0});
             Input::FeedKey("w", std::fabs(turn) < 15);
             world.Frame(1 / 60.f);
+            bobLow = std::min(bobLow, rig->transform().localPosition().y);
+            bobHigh = std::max(bobHigh, rig->transform().localPosition().y);
         }
     }
     Input::FeedKey("w", false);
@@ -141,6 +146,7 @@ TEST_F(SceneWalkTest, AScriptedWalkReachesTheWaypointWithoutFallingThroughTheFlo
     EXPECT_LT(frame, 3000);
     EXPECT_GT(lowest, 1.0f) << "the feet stayed on the street";
     EXPECT_TRUE(controller->grounded);
+    EXPECT_GT(bobHigh - bobLow, 0.02f) << "walking bobs the gun";
     bool atWaypoint = false;
     for (Transform* w : target->transform().children())
         if (glm::length(w->position() - waypoint) < 0.01f) atWaypoint = true;
@@ -161,6 +167,31 @@ TEST_F(SceneWalkTest, SpaceJumpsAndShiftRunsAlongTheView) {
     Input::FeedKey("left shift", false);
     Vec3 d = player->transform().position() - a;
     EXPECT_NEAR(glm::length(Vec2(d.x, d.z)), 7.5f, 0.4f) << "15 units a second";
+}
+
+TEST_F(SceneWalkTest, AGamepadWalksJumpsAndRuns) {
+    Input::FeedGamepadConnected(true, "pad");
+    Input::FeedGamepadAxis(GamepadAxis::LeftY, 1); // pushed forward (y up)
+    Vec3 a = player->transform().position();
+    for (int i = 0; i < 30; ++i) world.Frame(1 / 60.f);
+    Input::FeedGamepadAxis(GamepadAxis::LeftY, 0);
+    for (int i = 0; i < 10; ++i) world.Frame(1 / 60.f);
+    Vec3 walked = player->transform().position() - a;
+    EXPECT_GT(walked.z, 1.5f) << "the left stick pushes the move stick";
+
+    Input::FeedGamepadButton(GamepadButton::B, true); // the second action button
+    world.Frame(1 / 60.f);
+    Input::FeedGamepadButton(GamepadButton::B, false);
+    EXPECT_FALSE(controller->grounded) << "jumped";
+    for (int i = 0; i < 90; ++i) world.Frame(1 / 60.f);
+    ASSERT_TRUE(controller->grounded);
+
+    a = player->transform().position();
+    Input::FeedGamepadButton(GamepadButton::X, true); // the third: run
+    for (int i = 0; i < 30; ++i) world.Frame(1 / 60.f);
+    Input::FeedGamepadButton(GamepadButton::X, false);
+    Vec3 ran = player->transform().position() - a;
+    EXPECT_NEAR(glm::length(Vec2(ran.x, ran.z)), 7.5f, 0.4f);
 }
 
 } // namespace
