@@ -4,7 +4,9 @@
 //     auto s = Tween::Sequence();
 //     s.Append(Tween::Scale(obj, 1.5f, 0.1f)).Append(Tween::Scale(obj, 0.8f, 0.12f));
 // Start values are read when a tween starts (after its delay; inside a sequence, when the
-// sequence reaches it). Tweens need a TweenSystem in the current world; without one a factory
+// sequence reaches it). A sequence dies (without callbacks) as soon as any object one of its tweens
+// animates is gone; a tween or sequence whose callbacks use some other object should SetLink it.
+// Tweens need a TweenSystem in the current world; without one a factory
 // logs an error and returns an empty handle. UI properties (alpha, colour, anchored position)
 // are in engine/ui/UiTweens.h.
 #include <functional>

@@ -11,6 +11,10 @@ namespace ps {
 bool TweenCore::TargetsAlive() const {
     if (target && !handles::Resolve(target)) return false;
     if (link && !handles::Resolve(link)) return false;
+    // A sequence has lost its point once anything it animates is gone; its callbacks most
+    // likely belong to the same owner.
+    for (const Item& it : items)
+        if (it.tween && !it.tween->TargetsAlive()) return false;
     return true;
 }
 

@@ -74,7 +74,7 @@ public:
 
     bool infinite() const { return loops < 0; }
     double FullDuration() const { return double(duration) * (loops < 1 ? 1 : loops); }
-    // The target and link, when set, still exist.
+    // The target and link, when set, still exist (for a sequence: those of every child too).
     bool TargetsAlive() const;
     // `id` is this tween's target, the owner of its target or (deep) the target of a child.
     bool Involves(ObjectId id) const;

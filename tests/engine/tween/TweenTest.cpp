@@ -168,14 +168,23 @@ TEST_F(TweenTest, DiesWithItsTargetWithoutCallbacks) {
     bool called = false;
     auto a = Tween::Scale(child, 2.0f, 1).OnComplete([&] { called = true; });
     auto seq = Tween::Sequence();
-    seq.Append(Tween::LocalMoveX(child, 5, 1)).OnComplete([&] { called = true; }).SetLink(panel);
+    seq.Append(Tween::LocalMoveX(child, 5, 1)).OnComplete([&] { called = true; });
+    SceneObject* effect = world.CreateObject("effect");
+    auto linked = Tween::Sequence();
+    linked.AppendInterval(5).OnComplete([&] { called = true; }).SetLink(panel);
+    auto other = Tween::Sequence();
+    other.Append(Tween::Scale(effect, 2.0f, 1)).Append(Tween::Scale(child, 2.0f, 3)).OnComplete([&] { called = true; });
     world.Frame(0.5f);
     world.Destroy(panel);
     world.Frame(0.1f); // destroyed at the end of this frame
     world.Frame(0.1f);
     world.Frame(1.0f);
     EXPECT_FALSE(a.IsActive());
-    EXPECT_FALSE(seq.IsActive()) << "the sequence was linked to the panel";
+    EXPECT_FALSE(seq.IsActive()) << "its tween's target died";
+    EXPECT_FALSE(linked.IsActive()) << "linked to the panel";
+    EXPECT_FALSE(other.IsActive()) << "one of its tweens' targets died, even one not reached yet";
+    const float s = effect->transform().localScale().x;
+    EXPECT_TRUE(s > 1.0f && s < 2.0f) << "the living object stays where the sequence left it: " << s;
     EXPECT_FALSE(called);
     EXPECT_EQ(Tweens::Count(), 0);
 }
