@@ -1,8 +1,8 @@
 // ps_levelshot [--scene NAME] [--out FILE.png] [--size W H] [--frames N] [--lang en|zh]
-//              [--walk FRAMES] [--turn DEGREES]
+//              [--walk FRAMES] [--turn DEGREES] [--overview]
 // Loads a level scene, steps it at 60 frames a second (optionally turning the view and holding
 // W for some frames first), renders one frame off-screen (SDL_VIDEODRIVER=offscreen when unset)
-// and writes a PNG.
+// and writes a PNG. --overview looks at the whole map from high above, without the HUD.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -23,6 +23,7 @@
 #include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/UiDrawList.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     std::string scene = "scene01a", out = "levelshot.png", lang = "en";
     int width = 1280, height = 720, frames = 60, walk = 0;
     float turn = 0;
+    bool overview = false;
     std::vector<std::string> a(argv + 1, argv + argc);
     for (size_t i = 0; i < a.size(); ++i) {
         auto next = [&] { return i + 1 < a.size() ? a[++i] : std::string(); };
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
         else if (a[i] == "--walk") walk = std::atoi(next().c_str());
         else if (a[i] == "--turn") turn = float(std::atof(next().c_str()));
         else if (a[i] == "--lang") lang = next();
+        else if (a[i] == "--overview") overview = true;
         else if (a[i] == "--size") {
             width = std::atoi(next().c_str());
             height = std::atoi(next().c_str());
@@ -108,6 +111,18 @@ int main(int argc, char** argv) {
 
     UiDrawList ui;
     UiPainter painter;
+    if (overview) {
+        if (SceneObject* cam = world.FindWithTag("MainCamera")) {
+            for (Behaviour* b : cam->GetComponents<Behaviour>()) b->SetEnabled(false);
+            if (auto* c = cam->GetComponent<Camera>()) c->fog = false;
+            cam->transform().SetParent(nullptr);
+            cam->transform().SetPosition({0, 62, -58});
+            cam->transform().LookAt({0, 0, -4});
+            for (Transform* c : cam->transform().children()) c->gameObject()->SetActive(false);
+        }
+        if (SceneObject* canvas = world.Find("Canvas")) canvas->SetActive(false);
+        world.Frame(1 / 60.0f);
+    }
     if (UiSystem* us = world.GetSystem<UiSystem>()) painter.Paint(*us, ui);
     renderer.Render(world, ui);
     bool ok = window->SaveScreenshot(out);
