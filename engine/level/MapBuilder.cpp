@@ -243,15 +243,6 @@ struct Context {
                     SceneObject* m = world.CreateObject(set.item + std::to_string(set.count++), set.object);
                     m->SetTag(set.itemTag);
                     m->transform().SetLocalPosition(p);
-                    if (k == CellKind::Spawn) {
-                        // A ground disc that shows where enemies enter; the spawners hide it.
-                        auto* r = m->AddComponent<MeshRenderer>();
-                        r->shape = MeshShape::Cylinder;
-                        r->radius = 0.45f;
-                        r->height = 0.04f;
-                        r->offset = {0, 0.03f, 0};
-                        r->material = palette.Find("marker").Pick(0);
-                    }
                 }
             }
     }

@@ -8,7 +8,8 @@
 //     WaypointPathfinder/Waypoint<n>                  patrol and hiding places, tag "Waypoint"
 //     PickupSpots/PickupSpot<n>                       pickup places, tag "PickupSpot"
 //     PlayerStart (tag "PlayerStart")
-// Markers are numbered in reading order (north row first, west to east).
+// Markers are empty objects (only their placement counts), numbered in reading order (north row
+// first, west to east).
 #include "engine/level/MapLayout.h"
 #include "engine/level/MapPalette.h"
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/LineRenderer.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/TrailRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -223,6 +226,9 @@ void CNController::Die() {
     if (AudioSource* source = audioSource.Get(); source && die) source->PlayOneShot(die, 1);
     for (Behaviour* b : owner()->GetComponentsInChildren<Behaviour>(true)) b->SetEnabled(false);
     for (MeshRenderer* r : owner()->GetComponentsInChildren<MeshRenderer>(true)) r->SetEnabled(false);
+    for (ParticleSystem* r : owner()->GetComponentsInChildren<ParticleSystem>(true)) r->SetEnabled(false);
+    for (TrailRenderer* r : owner()->GetComponentsInChildren<TrailRenderer>(true)) r->SetEnabled(false);
+    for (LineRenderer* r : owner()->GetComponentsInChildren<LineRenderer>(true)) r->SetEnabled(false);
     for (const char* tag : {"Enemy1", "Enemy2", "Enemy3"})
         for (SceneObject* enemy : world().FindAllWithTag(tag)) enemy->SendNamed("stopAttack");
     // The lost panel arrives with the end-of-level panels; until then the call is logged.

@@ -62,8 +62,7 @@ TEST_F(MapBuilderTest, MarkersAreNamedTaggedAndPlacedInReadingOrder) {
     EXPECT_EQ(spawns->transform().GetChild(0)->position(), map.CellCentre(5, 1));
     EXPECT_EQ(spawns->transform().GetChild(1)->position(), map.CellCentre(5, 5));
     EXPECT_EQ(world.FindAllWithTag("SpawnNode").size(), 2u);
-    // Spawn nodes carry a renderer the spawners hide.
-    EXPECT_NE(spawns->transform().GetChild(0)->gameObject()->GetComponent<MeshRenderer>(), nullptr);
+    EXPECT_TRUE(spawns->transform().GetChild(0)->gameObject()->components().empty()) << "markers are empty objects";
 
     SceneObject* waypoints = world.Find("WaypointPathfinder");
     ASSERT_NE(waypoints, nullptr);

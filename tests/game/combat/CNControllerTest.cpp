@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/game/combat/PlayerFixture.h"
 
@@ -108,12 +109,14 @@ TEST_F(CNControllerTest, DeathDisablesEveryBehaviourAndRendererOfThePlayer) {
     SceneObject* weapon = world.CreateObject("Pistol", camera);
     auto* weaponLook = weapon->AddComponent<CNMouseLook>();
     auto* gun = weapon->AddComponent<MeshRenderer>();
+    auto* flash = weapon->AddComponent<ParticleSystem>();
     Tick();
     Log::SetQuiet(false);
     controller->PlayerDamage(800);
     EXPECT_FALSE(look->enabled());
     EXPECT_FALSE(weaponLook->enabled());
     EXPECT_FALSE(gun->enabled());
+    EXPECT_FALSE(flash->enabled());
     EXPECT_FALSE(controller->enabled());
 }
 
