@@ -109,7 +109,7 @@ struct State {
             Slot(std::string(1, c));
             Slot(std::string("[") + c + "]"); // keypad
         }
-        for (int i = 1; i <= 15; ++i) Slot("f" + std::to_string(i));
+        for (int i = 1; i <= 15; ++i) Slot(std::string("f").append(std::to_string(i)));
         for (const char* k : {"space", "return", "enter", "escape", "tab", "backspace", "delete", "insert", "home",
                               "end", "page up", "page down", "up", "down", "left", "right", "left shift",
                               "right shift", "left ctrl", "right ctrl", "left alt", "right alt", "left cmd",

@@ -63,7 +63,7 @@ std::string SdlInput::KeyName(SDL_Keycode key) {
     std::string name = SDL_GetKeyName(key);
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     if (name == "keypad enter") return "enter";
-    if (name.rfind("keypad ", 0) == 0) return "[" + name.substr(7) + "]";
+    if (name.rfind("keypad ", 0) == 0) return std::string("[").append(name, 7).append("]");
     if (name == "left gui") return "left cmd";
     if (name == "right gui") return "right cmd";
     return name;

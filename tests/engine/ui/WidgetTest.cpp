@@ -101,7 +101,7 @@ TEST_F(WidgetTest, TogglesFlipAndGroupsKeepOneOn) {
     std::vector<Toggle*> toggles;
     std::vector<std::string> heard;
     for (int i = 0; i < 3; ++i) {
-        SceneObject* t = MakeImage(groupObj, "t" + std::to_string(i), Box(440 + 200.f * i, 360, 100, 100));
+        SceneObject* t = MakeImage(groupObj, std::string("t").append(std::to_string(i)), Box(440 + 200.f * i, 360, 100, 100));
         SceneObject* check = MakeImage(t, "check", Box(440 + 200.f * i, 360, 50, 50));
         auto* toggle = t->AddComponent<Toggle>();
         toggle->isOn = i == 0;
