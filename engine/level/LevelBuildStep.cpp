@@ -3,6 +3,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/level/LevelMap.h"
 #include "engine/level/MapBuilder.h"
 #include "engine/level/MapLayout.h"
 #include "engine/level/MapPalette.h"
@@ -18,7 +19,10 @@ SceneObject* BuildLevelFromSettings(World& world, const Json& settings) {
     }
     MapLayout map;
     if (!LoadMapLayout(it->get<std::string>(), map)) return nullptr;
+    size_t before = world.objectCount();
     SceneObject* level = MapBuilder::Build(world, map, MapPalette::Load(map.palette));
+    Log::Info("level " + map.name + ": " + std::to_string(level->GetComponent<LevelMap>()->boxes) + " solid pieces, " +
+              std::to_string(world.objectCount() - before) + " objects");
     if (SceneObject* start = level->Find("PlayerStart")) {
         if (SceneObject* player = world.FindWithTag("Player")) {
             Vec3 p = player->transform().position();

@@ -8,10 +8,14 @@
 #include "engine/level/FacadeMesh.h"
 #include "engine/level/LevelMap.h"
 #include "engine/level/MapMerge.h"
+#include "engine/level/MeshMerge.h"
 #include "engine/level/RampMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshShapes.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace ps {
 
@@ -38,6 +42,8 @@ struct Context {
     int boxes = 0;
     FacadeStyle facade;
     bool facadeStyleRead = false;
+    std::shared_ptr<Mesh> roofs = std::make_shared<Mesh>();
+    std::shared_ptr<Mesh> facades = std::make_shared<Mesh>();
 
     SceneObject* Group(SceneObject* parent, const char* name) { return world.CreateObject(name, parent); }
 
@@ -95,30 +101,32 @@ struct Context {
         }
     }
 
-    // Two sloped halves meeting at a ridge along the rectangle's longer side.
-    void Roof(SceneObject* parent, const std::string& name, const Vec3& top, const Vec2& span, unsigned variant) {
+    // Two sloped halves meeting at a ridge along the rectangle's longer side, over a thin eave
+    // that overhangs the walls; added to the level's one roof mesh.
+    void Roof(const Vec3& top, const Vec2& span, unsigned variant) {
         const PaletteEntry& e = palette.Find("roof");
         bool ridgeAlongX = span.x >= span.y;
         float length = (ridgeAlongX ? span.x : span.y) + 2 * kRoofOverhang;
         float half = (ridgeAlongX ? span.y : span.x) * 0.5f + kRoofOverhang;
         float rise = std::min(half * kRoofPitch, 2.5f);
+        MeshStyle tile;
+        tile.color = e.Pick(variant).color;
         // A wedge rises toward its local +Z: turn each half so it rises toward the ridge.
+        auto wedge = shapes::Wedge({length, rise, half}, tile);
         for (int side = 0; side < 2; ++side) {
             float yaw = (ridgeAlongX ? 0.f : 90.f) + (side ? 180.f : 0.f);
-            Vec3 towardRidge = Euler(0, yaw, 0) * kForward;
-            SceneObject* o = world.CreateObject(name + (side ? "_B" : "_A"), parent);
-            o->transform().SetPosition(top + Vec3(0, rise * 0.5f, 0) - towardRidge * (half * 0.5f));
-            o->transform().SetRotation(Euler(0, yaw, 0));
-            Draw(o, MeshShape::Wedge, {length, rise, half}, e, variant);
+            Quat turn = Euler(0, yaw, 0);
+            Vec3 at = top + Vec3(0, rise * 0.5f, 0) - (turn * kForward) * (half * 0.5f);
+            AppendMesh(*roofs, *wedge, glm::translate(Mat4(1), at) * glm::mat4_cast(turn));
         }
-        // The eaves: a thin slab that overhangs the walls.
-        SceneObject* eave = world.CreateObject(name + "_Eave", parent);
-        eave->transform().SetPosition(top + Vec3(0, -0.08f, 0));
-        Draw(eave, MeshShape::Box, {span.x + 2 * kRoofOverhang, 0.16f, span.y + 2 * kRoofOverhang}, e, variant + 1);
+        MeshStyle eave;
+        eave.color = e.Pick(variant + 1).color;
+        auto slab = shapes::Box({span.x + 2 * kRoofOverhang, 0.16f, span.y + 2 * kRoofOverhang}, eave);
+        AppendMesh(*roofs, *slab, glm::translate(Mat4(1), top + Vec3(0, -0.08f, 0)));
     }
 
-    // Houses get windows, shutters and doors: one mesh per house.
-    void Facade(SceneObject* wall, const Vec3& size, unsigned variant) {
+    // Windows, shutters and doors of a house, added to the level's one facade mesh.
+    void Facade(const Vec3& centre, const Vec3& size, unsigned variant) {
         if (!facadeStyleRead) {
             facadeStyleRead = true;
             facade.glass = palette.Find("window").Pick(0).color;
@@ -126,11 +134,19 @@ struct Context {
             facade.door = palette.Find("door").Pick(0).color;
             facade.shutters = palette.Find("shutter").colors;
         }
-        SceneObject* o = world.CreateObject("Facade", wall);
+        AppendMesh(*facades, *BuildFacadeMesh(size, facade, variant), glm::translate(Mat4(1), centre));
+    }
+
+    // The merged decoration as one renderer (nothing when there is none).
+    void Decoration(SceneObject* parent, const char* name, const std::shared_ptr<Mesh>& mesh, Material material) {
+        if (mesh->indices.empty()) return;
+        mesh->MarkChanged();
+        SceneObject* o = world.CreateObject(name, parent);
         auto* r = o->AddComponent<MeshRenderer>();
-        r->SetMesh(BuildFacadeMesh(size, facade, variant));
-        r->material.color = Color(1, 1, 1, 1);
-        r->material.vertexColors = true;
+        material.color = Color(1, 1, 1, 1); // the colours are baked per house
+        material.vertexColors = true;
+        r->material = material;
+        r->SetMesh(mesh);
     }
 
     void Walls(SceneObject* root) {
@@ -149,12 +165,14 @@ struct Context {
             c.y = h * 0.5f;
             unsigned variant = Mix(r.col, r.row);
             std::string name = "Wall_" + std::to_string(n++);
-            SceneObject* wall = Solid(group, name, c, {s.x, h, s.y}, palette.Find(d.material), variant);
+            Solid(group, name, c, {s.x, h, s.y}, palette.Find(d.material), variant);
             if (d.roof) {
-                Roof(wall, "Roof", Vec3(c.x, h, c.z), s, variant);
-                Facade(wall, {s.x, h, s.y}, variant);
+                Roof(Vec3(c.x, h, c.z), s, variant);
+                Facade(c, {s.x, h, s.y}, variant);
             }
         }
+        Decoration(group, "Roofs", roofs, palette.Find("roof").material);
+        Decoration(group, "Facades", facades, Material{});
     }
 
     void Ramps(SceneObject* root) {

@@ -1,9 +1,10 @@
 #pragma once
 // Turns a parsed map into scene objects:
 //   Level (LevelMap)
-//     Floors/Floor_<n>, Walls/Wall_<n> (+ Roof_<n>), Crates/Crate_<n>, Ramps/Ramp_<n>:
+//     Floors/Floor_<n>, Walls/Wall_<n>, Crates/Crate_<n>, Ramps/Ramp_<n>:
 //        static colliders with renderers, tagged and layered "Terrain"; equal neighbouring
 //        cells are merged into one box
+//     Walls/Roofs, Walls/Facades: every house's roof and windows, one mesh each for the level
 //     SpawnNodes (tag "WPPathfinder")/SpawnNode<n>    spawn positions, tag "SpawnNode"
 //     WaypointPathfinder/Waypoint<n>                  patrol and hiding places, tag "Waypoint"
 //     PickupSpots/PickupSpot<n>                       pickup places, tag "PickupSpot"

@@ -89,6 +89,7 @@ TEST_F(MapBuilderTest, EqualCellsMergeIntoFewSolidTerrainBoxes) {
     int border = 0;
     SceneObject* house = nullptr;
     for (Transform* t : walls->transform().children()) {
+        if (t->gameObject()->tag() != kTerrainTag) continue; // the decoration
         auto* box = t->gameObject()->GetComponent<BoxCollider>();
         ASSERT_NE(box, nullptr);
         if (box->size.y == 2 * 1.2f) ++border;
@@ -98,7 +99,18 @@ TEST_F(MapBuilderTest, EqualCellsMergeIntoFewSolidTerrainBoxes) {
     ASSERT_NE(house, nullptr);
     Vec3 houseCentre = (map.CellCentre(1, 1) + map.CellCentre(2, 2)) * 0.5f;
     EXPECT_EQ(house->transform().position(), houseCentre + Vec3(0, 2.4f, 0));
-    EXPECT_GT(house->transform().childCount(), 0) << "a roofed house has its roof";
+    // Roofs and windows of every house are one mesh each, over the house.
+    for (const char* deco : {"Level/Walls/Roofs", "Level/Walls/Facades"}) {
+        SceneObject* o = world.Find(deco);
+        ASSERT_NE(o, nullptr) << deco;
+        auto* r = o->GetComponent<MeshRenderer>();
+        ASSERT_TRUE(r && r->mesh()) << deco;
+        EXPECT_GT(r->mesh()->triangleCount(), 0u) << deco;
+        EXPECT_EQ(o->GetComponent<BoxCollider>(), nullptr) << "decoration does not collide";
+    }
+    const Mesh& roof = *world.Find("Level/Walls/Roofs")->GetComponent<MeshRenderer>()->mesh();
+    EXPECT_NEAR(roof.boundsMin().y, 4.8f - 0.16f, 1e-3f) << "the eave sits on the house";
+    EXPECT_GT(roof.boundsMax().y, 4.8f + 0.5f) << "the ridge rises above it";
 
     // Every solid piece is terrain with a collider and a renderer, and the whole level stays small.
     int solids = 0;
