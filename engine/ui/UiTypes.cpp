@@ -1,3 +1,4 @@
+#include "engine/ui/PressBounce.h"
 #include "engine/ui/UiTypes.h"
 
 #include "engine/content/TypeRegistry.h"
@@ -166,6 +167,11 @@ void RegisterUiTypes() {
     auto button = r.Register<Button>("Button");
     SelectableFields(button);
     Calls(button, "onClick", &Button::onClick);
+
+    r.Register<PressBounce>("PressBounce")
+        .Field("pressedScale", &PressBounce::pressedScale)
+        .Field("downTime", &PressBounce::downTime)
+        .Field("upTime", &PressBounce::upTime);
 
     auto slider = r.Register<Slider>("Slider");
     SelectableFields(slider);
