@@ -27,6 +27,7 @@
 #include "shells/common/UiPainting.h"
 #include "shells/desktop/FrameOverlay.h"
 #include "shells/hostshell/DesktopHostShell.h"
+#include "game/combat/DesktopControls.h"
 #ifdef PS_HAVE_SDL_AUDIO
 #include "engine/audio/sdl/SdlAudioDevice.h"
 #endif
@@ -109,6 +110,11 @@ int RunDesktop(const Options& given) {
     sdlInput.OpenFirstController();
     Input::SetTouchSupported(SDL_GetNumTouchDevices() > 0);
     Input::SetMouseAsTouch(SDL_GetNumTouchDevices() == 0);
+    // While playing, the mouse looks around: the pointer is captured (relative motion, hidden
+    // cursor) until Esc.
+    game::DesktopControls::SetPointerCaptureHandler([](bool captured) {
+        SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
+    });
 
     const bool fixedStep = options.frames >= 0 || driver.scripted() || driver.replaying();
     ShellClock clock(fixedStep ? ShellClock::Mode::Simulated : ShellClock::Mode::Live, Clock::System().Now());
@@ -227,6 +233,8 @@ int RunDesktop(const Options& given) {
     }
     int code = driver.Finish(0);
     game.Shutdown();
+    game::DesktopControls::SetPointerCaptureHandler({});
+    SDL_SetRelativeMouseMode(SDL_FALSE);
     rendererOwner.reset(); // GL objects go before their context
     window.reset();
     SDL_Quit();
