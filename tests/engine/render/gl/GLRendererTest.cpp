@@ -138,6 +138,35 @@ TEST_F(GLRendererTest, NearerSurfacesHideFartherOnes) {
     ExpectColor(At(kW / 2, kH / 2), Color(1, 1, 0), "nearest box");
 }
 
+TEST_F(GLRendererTest, EffectsFaceTheCameraAndBlend) {
+    world.Frame(1 / 60.0f);
+    RenderQueue& q = world.GetSystem<RenderSystem>()->queue();
+    Billboard square;
+    square.position = {-1.5f, 0, 6};
+    square.size = {1, 1};
+    square.color = Color(1, 1, 0, 1);
+    square.shape = BillboardShape::Square;
+    q.AddBillboard(square);
+    Billboard glow = square;
+    glow.position = {1.5f, 0, 6};
+    glow.color = Color(1, 0, 0, 1);
+    glow.blend = BlendMode::Additive; // adds red onto the blue sky
+    q.AddBillboard(glow);
+    LinePoint line[2] = {{{-3, -1.5f, 6}, 0.4f, Color(0, 1, 0, 1)}, {{3, -1.5f, 6}, 0.4f, Color(0, 1, 0, 1)}};
+    q.AddLineStrip(line, 2);
+    renderer_->Render(world, ui);
+    int w, h;
+    ASSERT_TRUE(window_->ReadPixels(pixels, w, h));
+    Vec3 a = cam->WorldToScreen(square.position), b = cam->WorldToScreen(glow.position);
+    Vec3 c = cam->WorldToScreen({0, -1.5f, 6});
+    ExpectColor(At(int(a.x), int(a.y)), Color(1, 1, 0), "alpha billboard");
+    ExpectColor(At(int(b.x), int(b.y)), Color(1, 0, 1), "additive billboard");
+    Color mid = At(int(c.x), int(c.y)); // the ribbon's soft edge leaves its centre green
+    EXPECT_GT(mid.g, 0.9f);
+    EXPECT_LT(mid.b, 0.1f);
+    EXPECT_EQ(renderer_->stats().billboards, 2u);
+}
+
 TEST_F(GLRendererTest, UiQuadsRoundCornersAndClip) {
     UiQuad q;
     q.rect = {20, 20, 100, 60};
