@@ -142,6 +142,8 @@ int RunDriver::Finish(int code) {
     if (host_ && observer_ >= 0) host_->RemoveObserver(observer_);
     observer_ = -1;
     if (runner_ && code == 0) code = runner_->ExitCode();
+    runner_.reset(); // it watches the host, which the shell is about to take down
+    host_ = nullptr;
     return code;
 }
 
