@@ -106,6 +106,7 @@ void CNController::OnCreate() {
 }
 
 void CNController::OnFirstActivate() {
+    if (SceneObject* holder = playerWeapons.Get()) weaponsAnimation_ = holder->GetComponent<Animation>();
     if (SceneObject* move = world().FindWithTag("Move")) joystick = move->GetComponent<Joystick>();
     if (!joystick) Log::Error("CNController: no joystick on an object tagged \"Move\"");
 }
@@ -128,8 +129,7 @@ Vec3 CNController::CameraTurned(float x, float z, float speed) const {
 }
 
 void CNController::CrossFade(const char* clip) {
-    if (SceneObject* holder = playerWeapons.Get())
-        if (auto* anim = holder->GetComponent<Animation>()) anim->CrossFade(clip);
+    if (Animation* anim = weaponsAnimation_.Get()) anim->CrossFade(clip);
 }
 
 void CNController::PhysicsTick() {

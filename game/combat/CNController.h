@@ -16,6 +16,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace ps {
+class Animation;
+}
+
 namespace ps::game {
 
 class CNController : public Behaviour {
@@ -88,6 +92,8 @@ private:
     void Die();
     Routine Footstep();
     Routine Toast(std::string str);
+
+    Ref<Animation> weaponsAnimation_; // the holder's clips, found on first activation
 };
 
 } // namespace ps::game
