@@ -109,7 +109,7 @@ float RunDriver::BeginFrame(float dt) {
 
 void RunDriver::EndFrame() {
     if (!recorder_.isOpen() && !replay_) return;
-    std::string hash = HashText(HashState(game_->world(), game_->store()));
+    std::string hash = HashText(HashWorld(game_->world()));
     if (recorder_.isOpen()) recorder_.FrameHash(hash);
     if (replay_ && divergedAt_ < 0 && replayFrame_ > 0) {
         const RecordedFrame& f = replay_->frames[replayFrame_ - 1];

@@ -44,10 +44,17 @@ void HashTree(Fnv& f, const Transform& t) {
 }
 } // namespace
 
-uint64_t HashState(const World& world, const SaveStore& store) {
+uint64_t HashWorld(const World& world) {
     Fnv f;
     f.Text(world.sceneName());
     for (const Transform* r : world.roots()) HashTree(f, *r);
+    return f.h;
+}
+
+uint64_t HashState(const World& world, const SaveStore& store) {
+    Fnv f;
+    uint64_t w = HashWorld(world);
+    f.Bytes(&w, sizeof w);
     for (const auto& e : store.All()) {
         f.Text(e.key);
         f.Text(e.value);

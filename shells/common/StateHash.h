@@ -12,6 +12,8 @@ class SaveStore;
 namespace ps::shell {
 
 uint64_t HashState(const World& world, const SaveStore& store);
+// The scene objects alone (cheap enough for every frame of a recording).
+uint64_t HashWorld(const World& world);
 std::string HashText(uint64_t hash); // 16 hex digits
 
 } // namespace ps::shell
