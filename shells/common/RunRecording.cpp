@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Log.h"
+
 namespace ps::shell {
 
 bool RunRecorder::Open(const std::string& path, const Json& header, std::string& error) {
@@ -38,6 +40,12 @@ void RunRecorder::FlushFrame() {
     if (!current_.hash.empty()) j["h"] = current_.hash;
     std::string line = j.dump();
     std::fprintf(file_, "%s\n", line.c_str());
+    if (++written_ >= kMaxFrames) {
+        // Long sessions keep their first hour; the file stays a valid (if unfinished) recording.
+        Log::Warning("recording stopped after an hour of frames");
+        std::fclose(file_);
+        file_ = nullptr;
+    }
     haveFrame_ = false;
     current_.events.clear();
     current_.hash.clear();

@@ -40,12 +40,15 @@ public:
     void FrameHash(std::string hash) { current_.hash = std::move(hash); }
     void Close(const std::string& hash);
     bool isOpen() const { return file_ != nullptr; }
+    // A recording stops (and says so) after this many frames: an hour at 60 frames a second.
+    static constexpr long kMaxFrames = 60L * 60 * 60;
 
 private:
     void FlushFrame();
     std::FILE* file_ = nullptr;
     RecordedFrame current_;
     bool haveFrame_ = false;
+    long written_ = 0;
 };
 
 std::optional<Recording> LoadRecording(const std::string& path, std::string& error);
