@@ -192,9 +192,9 @@ void VariableJoystick::OnFirstActivate() {
 
 void VariableJoystick::SetMoveThreshold(float v) { moveThreshold = std::fabs(v); }
 
-void VariableJoystick::SetMode(JoystickType type) {
-    joystickType = type;
-    LayoutRect* bg = background.Get();
+namespace variable_stick {
+
+void SetMode(LayoutRect* bg, JoystickType type, const Vec2& fixedPosition) {
     if (type == JoystickType::Fixed) {
         if (bg) bg->SetAnchoredPosition(fixedPosition);
         Show(bg, true);
@@ -203,25 +203,42 @@ void VariableJoystick::SetMode(JoystickType type) {
     }
 }
 
+void Press(LayoutRect* bg, JoystickType type, const Vec2& anchoredUnderFinger) {
+    if (type == JoystickType::Fixed || !bg) return;
+    bg->SetAnchoredPosition(anchoredUnderFinger);
+    Show(bg, true);
+}
+
+void Release(LayoutRect* bg, JoystickType type) {
+    if (type != JoystickType::Fixed) Show(bg, false);
+}
+
+void Follow(LayoutRect* bg, JoystickType type, float moveThreshold, float magnitude, const Vec2& normalised,
+            const Vec2& radius) {
+    if (type == JoystickType::Dynamic && magnitude > moveThreshold && bg)
+        bg->SetAnchoredPosition(bg->AnchoredPosition() + normalised * (magnitude - moveThreshold) * radius);
+}
+
+} // namespace variable_stick
+
+void VariableJoystick::SetMode(JoystickType type) {
+    joystickType = type;
+    variable_stick::SetMode(background.Get(), type, fixedPosition);
+}
+
 void VariableJoystick::Press(const Vec2& screen) {
     EnsureSetUp();
-    if (joystickType != JoystickType::Fixed)
-        if (LayoutRect* bg = background.Get()) {
-            bg->SetAnchoredPosition(ScreenPointToAnchoredPosition(screen));
-            Show(bg, true);
-        }
+    variable_stick::Press(background.Get(), joystickType, ScreenPointToAnchoredPosition(screen));
     Joystick::Press(screen);
 }
 
 void VariableJoystick::Release() {
-    if (joystickType != JoystickType::Fixed) Show(background.Get(), false);
+    variable_stick::Release(background.Get(), joystickType);
     Joystick::Release();
 }
 
 void VariableJoystick::HandleInput(float magnitude, const Vec2& normalised, const Vec2& radius) {
-    if (joystickType == JoystickType::Dynamic && magnitude > moveThreshold)
-        if (LayoutRect* bg = background.Get())
-            bg->SetAnchoredPosition(bg->AnchoredPosition() + normalised * (magnitude - moveThreshold) * radius);
+    variable_stick::Follow(background.Get(), joystickType, moveThreshold, magnitude, normalised, radius);
     Joystick::HandleInput(magnitude, normalised, radius);
 }
 

@@ -106,6 +106,17 @@ protected:
 
 enum class JoystickType : uint8_t { Fixed, Floating, Dynamic };
 
+// The rules of the variable modes on a stick's base, shared by every stick family that has them:
+// fixed shows the base at its place; floating and dynamic show it under the finger only while
+// pressed; a dynamic base follows a finger pulled past the threshold.
+namespace variable_stick {
+void SetMode(LayoutRect* background, JoystickType type, const Vec2& fixedPosition);
+void Press(LayoutRect* background, JoystickType type, const Vec2& anchoredUnderFinger);
+void Release(LayoutRect* background, JoystickType type);
+void Follow(LayoutRect* background, JoystickType type, float moveThreshold, float magnitude, const Vec2& normalised,
+            const Vec2& radius);
+} // namespace variable_stick
+
 // One stick that can be any of the three, switched with SetMode.
 class VariableJoystick : public Joystick {
 public:

@@ -8,12 +8,6 @@
 
 namespace ps::game {
 
-namespace {
-void Show(LayoutRect* r, bool on) {
-    if (r && r->owner()->activeSelf() != on) r->owner()->SetActive(on);
-}
-} // namespace
-
 void VariableJoystickWebGL::SetMoveThreshold(float v) { moveThreshold = std::fabs(v); }
 
 void VariableJoystickWebGL::OnFirstActivate() {
@@ -25,34 +19,22 @@ void VariableJoystickWebGL::OnFirstActivate() {
 
 void VariableJoystickWebGL::SetMode(JoystickType type) {
     joystickType = type;
-    LayoutRect* bg = background.Get();
-    if (type == JoystickType::Fixed) {
-        if (bg) bg->SetAnchoredPosition(fixedPosition);
-        Show(bg, true);
-    } else {
-        Show(bg, false);
-    }
+    variable_stick::SetMode(background.Get(), type, fixedPosition);
 }
 
 void VariableJoystickWebGL::TouchDown(const Vec2& position) {
     SetUp();
-    if (joystickType != JoystickType::Fixed)
-        if (LayoutRect* bg = background.Get()) {
-            bg->SetAnchoredPosition(ScreenPointToAnchoredPosition(position));
-            Show(bg, true);
-        }
+    variable_stick::Press(background.Get(), joystickType, ScreenPointToAnchoredPosition(position));
     JoystickWebGL::TouchDown(position);
 }
 
 void VariableJoystickWebGL::TouchUp() {
-    if (joystickType != JoystickType::Fixed) Show(background.Get(), false);
+    variable_stick::Release(background.Get(), joystickType);
     JoystickWebGL::TouchUp();
 }
 
 void VariableJoystickWebGL::HandleInput(float magnitude, const Vec2& normalised, const Vec2& radius, Camera* camera) {
-    if (joystickType == JoystickType::Dynamic && magnitude > moveThreshold)
-        if (LayoutRect* bg = background.Get())
-            bg->SetAnchoredPosition(bg->AnchoredPosition() + normalised * (magnitude - moveThreshold) * radius);
+    variable_stick::Follow(background.Get(), joystickType, moveThreshold, magnitude, normalised, radius);
     JoystickWebGL::HandleInput(magnitude, normalised, radius, camera);
 }
 
