@@ -21,6 +21,7 @@
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/window/Window.h"
 #include "shells/common/GameRuntime.h"
+#include "shells/common/QuitSignal.h"
 #include "shells/common/RunDriver.h"
 #include "shells/common/ShellClock.h"
 #include "shells/common/ShellHooks.h"
@@ -159,7 +160,8 @@ int RunDesktop(const Options& given) {
     auto last = std::chrono::steady_clock::now();
     long frame = 0;
     bool running = true;
-    while (running && !game.quitRequested()) {
+    InstallQuitSignals();
+    while (running && !game.quitRequested() && !QuitSignalled()) {
         auto now = std::chrono::steady_clock::now();
         float realDt = std::chrono::duration<float>(now - last).count();
         last = now;

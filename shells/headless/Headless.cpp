@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/LoggingHost.h"
 #include "shells/common/GameRuntime.h"
+#include "shells/common/QuitSignal.h"
 #include "shells/common/RunDriver.h"
 #include "shells/common/ShellClock.h"
 #include "shells/common/ShellHooks.h"
@@ -34,7 +35,8 @@ int RunHeadless(const Options& given) {
     // Without --frames a headless run stops after ten minutes of game time, or when its script or
     // recording ends.
     const long frames = options.frames >= 0 ? options.frames : 60L * 600;
-    for (long i = 0; i < frames && !game.quitRequested(); ++i) {
+    InstallQuitSignals();
+    for (long i = 0; i < frames && !game.quitRequested() && !QuitSignalled(); ++i) {
         if (options.frames < 0 && driver.done()) break;
         float dt = driver.BeginFrame(1.0f / 60.0f);
         if (driver.quitRequested()) break;
