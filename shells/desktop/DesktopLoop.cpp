@@ -133,9 +133,10 @@ int RunDesktop(const Options& given) {
     HostBridge& host = driver.replaying() ? static_cast<HostBridge&>(replayHost) : shellHost;
 
     ScriptHooks hooks = MakeShellHooks(game, driver);
-    hooks.screenshot = [&window, &renderer, &game](const std::string& file, std::string& why) {
+    hooks.screenshot = [&window, &renderer, &game, &shellHost](const std::string& file, std::string& why) {
         UiDrawList list;
         PaintUi(game.world(), list);
+        shellHost.Draw(list);
         renderer.Render(game.world(), list);
         if (!window->SaveScreenshot(file)) {
             why = "could not write " + file;

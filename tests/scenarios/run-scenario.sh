@@ -3,13 +3,16 @@
 set -u
 game="$1"
 script="$2"
+mode="${3:---headless}" # --desktop runs the program with its window (off-screen) and host shell
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 args=()
 # A scenario may name extra command-line options on a first line "#! --scene scene01a --lang zh".
 first="$(head -n1 "$script")"
 if [[ "$first" == '#!'* ]]; then read -r -a args <<< "${first#\#!}"; fi
-"$game" --headless --script "$script" --save "$dir/save.db" "${args[@]}" >"$dir/out" 2>&1
+headless=(--headless)
+if [ "$mode" = "--desktop" ]; then headless=(); fi
+"$game" "${headless[@]}" --script "$script" --save "$dir/save.db" "${args[@]}" >"$dir/out" 2>&1
 rc=$?
 cat "$dir/out"
 expect="${script%.txt}.expect-fail"
