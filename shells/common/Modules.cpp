@@ -1,5 +1,8 @@
 #include "shells/common/Modules.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/EffectSystem.h"
@@ -49,12 +52,22 @@ bool SetStickByTag(const std::string& tag, float x, float y, std::string& why) {
         return false;
     }
     if (UiSystem* ui = w->GetSystem<UiSystem>()) ui->EnsureFresh();
+    // The sticks a script holds down (a position-driven press has no pointer of its own).
+    static std::vector<Ref<Joystick>> held;
+    std::erase_if(held, [](const Ref<Joystick>& r) { return !r; });
+    auto it = std::find(held.begin(), held.end(), Ref<Joystick>(stick));
     Vec3 c = bg->transform().position();
     if (x == 0 && y == 0) {
-        if (stick->held()) stick->Release();
+        if (it != held.end()) {
+            stick->Release();
+            held.erase(it);
+        }
         return true;
     }
-    if (!stick->held()) stick->Press({c.x, c.y});
+    if (it == held.end()) {
+        stick->Press({c.x, c.y});
+        held.emplace_back(stick);
+    }
     Vec2 radius = bg->size() * 0.5f * canvas->scaleFactor();
     stick->Drag({c.x + x * radius.x, c.y - y * radius.y});
     return true;
