@@ -4,20 +4,20 @@
 // interactable disables every widget below it. ignoreParentGroups stops the groups above from
 // counting.
 #include "engine/core/Component.h"
-#include "engine/ui/UiPart.h"
+#include "engine/ui/UiElement.h"
 
 namespace ps {
 
 class SceneObject;
 
-class CanvasGroup : public Component, public UiPart {
+class CanvasGroup : public Component, public UiElement {
 public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
-    UiPartKind uiPartKind() const override { return UiPartKind::Group; }
+    UiElementKind uiElementKind() const override { return UiElementKind::Group; }
     void OnActivate() override;
     void OnDeactivate() override;
 

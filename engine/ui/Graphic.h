@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/UiDrawList.h"
-#include "engine/ui/UiPart.h"
+#include "engine/ui/UiElement.h"
 
 namespace ps {
 
@@ -18,12 +18,12 @@ struct UiScreenRect {
     float unitScale = 1; // pixels per canvas unit
 };
 
-class Graphic : public Component, public UiPart {
+class Graphic : public Component, public UiElement {
 public:
     Color color{1, 1, 1, 1};
     bool raycastTarget = true;
 
-    UiPartKind uiPartKind() const override { return UiPartKind::Graphic; }
+    UiElementKind uiElementKind() const override { return UiElementKind::Graphic; }
     void OnActivate() override;
     void OnDeactivate() override;
 

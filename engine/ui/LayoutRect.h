@@ -19,13 +19,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/UiDrawList.h"
-#include "engine/ui/UiPart.h"
+#include "engine/ui/UiElement.h"
 
 namespace ps {
 
 class Canvas;
 
-class LayoutRect : public Component, public UiPart {
+class LayoutRect : public Component, public UiElement {
 public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
@@ -33,7 +33,7 @@ public:
     Vec2 anchoredPosition{0, 0};
     Vec2 sizeDelta{100, 100};
 
-    UiPartKind uiPartKind() const override { return UiPartKind::Rect; }
+    UiElementKind uiElementKind() const override { return UiElementKind::Rect; }
     void OnCreate() override;
     void OnActivate() override;
     void OnDeactivate() override;

@@ -2,16 +2,16 @@
 // Clips everything below its object to its rectangle, for drawing and for pointers. A turned
 // mask clips to the screen box around it.
 #include "engine/core/Component.h"
-#include "engine/ui/UiPart.h"
+#include "engine/ui/UiElement.h"
 
 namespace ps {
 
 class LayoutRect;
 
 // Something that clips the objects below it.
-class UiClipper : public UiPart {
+class UiClipper : public UiElement {
 public:
-    UiPartKind uiPartKind() const override { return UiPartKind::Clipper; }
+    UiElementKind uiElementKind() const override { return UiElementKind::Clipper; }
     // The rectangle to clip to, or nullptr when not clipping now.
     virtual LayoutRect* clipRect() const = 0;
 };

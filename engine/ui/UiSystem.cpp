@@ -18,33 +18,33 @@ void MarkUiDirty(Component& c) {
     if (UiSystem* ui = c.world().GetSystem<UiSystem>()) ui->MarkDirty();
 }
 
-void UiAttach(Component& c, UiPart& part) {
+void UiAttach(Component& c, UiElement& part) {
     if (!c.owner()) return;
     if (UiSystem* ui = c.world().GetSystem<UiSystem>()) ui->Attach(&c, &part);
 }
 
-void UiDetach(Component& c, UiPart& part) {
+void UiDetach(Component& c, UiElement& part) {
     if (!c.owner()) return;
     if (UiSystem* ui = c.world().GetSystem<UiSystem>()) ui->Detach(&c, &part);
 }
 
 namespace {
 // Puts a part into its slot of the object's entry (the first active one of each kind counts).
-void Fill(UiParts& e, Component* c, UiPart* part) {
-    switch (part->uiPartKind()) {
-    case UiPartKind::Rect:
+void Fill(UiParts& e, Component* c, UiElement* part) {
+    switch (part->uiElementKind()) {
+    case UiElementKind::Rect:
         if (!e.rect) e.rect = static_cast<LayoutRect*>(c);
         break;
-    case UiPartKind::Graphic:
+    case UiElementKind::Graphic:
         if (!e.graphic) e.graphic = static_cast<Graphic*>(c);
         break;
-    case UiPartKind::Group:
+    case UiElementKind::Group:
         if (!e.group) e.group = static_cast<CanvasGroup*>(c);
         break;
-    case UiPartKind::Clipper:
+    case UiElementKind::Clipper:
         if (!e.clipper) e.clipper = static_cast<UiClipper*>(part);
         break;
-    case UiPartKind::Other: break;
+    case UiElementKind::Other: break;
     }
 }
 
@@ -53,24 +53,24 @@ UiParts Scan(const SceneObject* o, const Component* except = nullptr) {
     UiParts e;
     for (const auto& c : o->components()) {
         if (c.get() == except || !c->isActiveAndEnabled()) continue;
-        if (auto* part = dynamic_cast<UiPart*>(c.get())) Fill(e, c.get(), part);
+        if (auto* part = dynamic_cast<UiElement*>(c.get())) Fill(e, c.get(), part);
     }
     return e;
 }
 } // namespace
 
-void UiSystem::Attach(Component* c, UiPart* part) {
+void UiSystem::Attach(Component* c, UiElement* part) {
     Fill(parts_[c->owner()], c, part);
     dirty_ = true;
 }
 
-void UiSystem::Detach(Component* c, UiPart* part) {
+void UiSystem::Detach(Component* c, UiElement* part) {
     dirty_ = true;
     auto it = parts_.find(c->owner());
     if (it == parts_.end()) return;
     UiParts& e = it->second;
     const bool held = e.rect == c || e.graphic == c || e.group == c ||
-                      (part->uiPartKind() == UiPartKind::Clipper && e.clipper == static_cast<UiClipper*>(part));
+                      (part->uiElementKind() == UiElementKind::Clipper && e.clipper == static_cast<UiClipper*>(part));
     if (!held) return;
     // Another active part of the same kind on the object takes the slot (rare).
     e = Scan(c->owner(), c);

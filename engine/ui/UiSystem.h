@@ -46,7 +46,7 @@ struct UiNode {
     Vec2 pivot{0.5f, 0.5f};
 };
 
-// The active UI parts of one object.
+// The active UI elements of one object.
 struct UiParts {
     LayoutRect* rect = nullptr;
     Graphic* graphic = nullptr;
@@ -74,9 +74,9 @@ public:
     void AddRefreshable(UiRefreshable* widget);
     void RemoveRefreshable(UiRefreshable* widget);
 
-    // UI parts tell the system when they start and stop (see UiPart.h).
-    void Attach(Component* c, UiPart* part);
-    void Detach(Component* c, UiPart* part);
+    // UI elements tell the system when they start and stop (see UiElement.h).
+    void Attach(Component* c, UiElement* part);
+    void Detach(Component* c, UiElement* part);
     // The active parts of an object (nullptr when it has none known).
     const UiParts* PartsOf(const SceneObject* o) const;
 

@@ -39,10 +39,10 @@ protected:
         std::ofstream(root_ + "/resources/" + resourcePath + ".wav", std::ios::binary) << bytes;
     }
     static std::string GoodWav() {
-        test::WavSpec spec;
-        spec.rate = 10;
-        spec.data = test::Samples16({1, 2, 3, 4, 5});
-        return test::MakeWav(spec);
+        test::WavLayout wav;
+        wav.rate = 10;
+        wav.data = test::Samples16({1, 2, 3, 4, 5});
+        return test::MakeWav(wav);
     }
 
     std::string previous_;

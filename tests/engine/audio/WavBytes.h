@@ -5,7 +5,7 @@
 
 namespace ps::test {
 
-struct WavSpec {
+struct WavLayout {
     uint16_t tag = 1; // PCM
     uint16_t channels = 1;
     uint32_t rate = 8000;
@@ -34,7 +34,7 @@ inline std::string Samples16(std::initializer_list<int16_t> values) {
     return out;
 }
 
-inline std::string MakeWav(const WavSpec& s) {
+inline std::string MakeWav(const WavLayout& s) {
     std::string body = "WAVE";
     if (!s.extraChunk.empty()) {
         std::string id = s.extraChunk.substr(0, 4);

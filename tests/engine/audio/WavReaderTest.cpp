@@ -10,13 +10,13 @@ namespace {
 
 using test::MakeWav;
 using test::Samples16;
-using test::WavSpec;
+using test::WavLayout;
 
 TEST(WavReader, ReadsSixteenBitMono) {
-    WavSpec spec;
-    spec.rate = 4;
-    spec.data = Samples16({0, 1000, -1000, 32767, -32768, 7, 8, 9});
-    auto clip = DecodeWav(MakeWav(spec), "Beep");
+    WavLayout wav;
+    wav.rate = 4;
+    wav.data = Samples16({0, 1000, -1000, 32767, -32768, 7, 8, 9});
+    auto clip = DecodeWav(MakeWav(wav), "Beep");
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->name(), "Beep");
     EXPECT_EQ(clip->channels(), 1);
@@ -28,11 +28,11 @@ TEST(WavReader, ReadsSixteenBitMono) {
 }
 
 TEST(WavReader, ReadsStereoAsInterleavedFrames) {
-    WavSpec spec;
-    spec.channels = 2;
-    spec.rate = 2;
-    spec.data = Samples16({1, -1, 2, -2});
-    auto clip = DecodeWav(MakeWav(spec), "Stereo");
+    WavLayout wav;
+    wav.channels = 2;
+    wav.rate = 2;
+    wav.data = Samples16({1, -1, 2, -2});
+    auto clip = DecodeWav(MakeWav(wav), "Stereo");
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->frames(), 2u);
     EXPECT_FLOAT_EQ(clip->length(), 1.0f);
@@ -40,30 +40,30 @@ TEST(WavReader, ReadsStereoAsInterleavedFrames) {
 }
 
 TEST(WavReader, ReadsUnsignedEightBitAroundSilence) {
-    WavSpec spec;
-    spec.bits = 8;
-    spec.data = std::string{static_cast<char>(128), static_cast<char>(255), static_cast<char>(0)};
-    auto clip = DecodeWav(MakeWav(spec), "Crunch");
+    WavLayout wav;
+    wav.bits = 8;
+    wav.data = std::string{static_cast<char>(128), static_cast<char>(255), static_cast<char>(0)};
+    auto clip = DecodeWav(MakeWav(wav), "Crunch");
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->samples(), (std::vector<int16_t>{0, 127 * 256, -128 * 256}));
 }
 
 TEST(WavReader, SkipsOddSizedChunksBeforeTheFormat) {
-    WavSpec spec;
-    spec.extraChunk = "LISTabc"; // 3-byte body, padded to 4
-    spec.data = Samples16({5, 6});
-    auto clip = DecodeWav(MakeWav(spec), "Tagged");
+    WavLayout wav;
+    wav.extraChunk = "LISTabc"; // 3-byte body, padded to 4
+    wav.data = Samples16({5, 6});
+    auto clip = DecodeWav(MakeWav(wav), "Tagged");
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->samples(), (std::vector<int16_t>{5, 6}));
 }
 
 TEST(WavReader, KeepsTheWholeFramesOfACutShortFile) {
-    WavSpec spec;
-    spec.channels = 2;
-    spec.data = Samples16({1, 2, 3}); // one whole frame and half of another
-    spec.dataSizeField = 400;
+    WavLayout wav;
+    wav.channels = 2;
+    wav.data = Samples16({1, 2, 3}); // one whole frame and half of another
+    wav.dataSizeField = 400;
     LogCapture log;
-    auto clip = DecodeWav(MakeWav(spec), "Cut");
+    auto clip = DecodeWav(MakeWav(wav), "Cut");
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->frames(), 1u);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "cut short"));
@@ -76,7 +76,7 @@ TEST(WavReader, RefusesBadFilesWithAnError) {
         const char* message;
     };
     auto with = [](auto change) {
-        WavSpec s;
+        WavLayout s;
         s.data = Samples16({1, 2, 3, 4});
         change(s);
         return MakeWav(s);
@@ -85,15 +85,15 @@ TEST(WavReader, RefusesBadFilesWithAnError) {
         {"empty", "", "not a RIFF/WAVE"},
         {"other container", std::string("RIFX\x10\0\0\0WAVEfmt ", 16), "not a RIFF/WAVE"},
         {"not wave", std::string("RIFF\x04\0\0\0AVI ", 12), "not a RIFF/WAVE"},
-        {"no format", with([](WavSpec& s) { s.withFormat = false; }), "no format chunk"},
-        {"no data", with([](WavSpec& s) { s.withData = false; }), "no data chunk"},
-        {"float samples", with([](WavSpec& s) { s.tag = 3; s.bits = 32; }), "not plain PCM"},
-        {"24-bit", with([](WavSpec& s) { s.bits = 24; s.data += "xx"; }), "24-bit"},
-        {"surround", with([](WavSpec& s) { s.channels = 6; s.data = std::string(24, '\0'); }), "6 channels"},
-        {"no channels", with([](WavSpec& s) { s.channels = 0; s.blockAlign = 2; }), "0 channels"},
-        {"rate zero", with([](WavSpec& s) { s.rate = 0; }), "sample rate"},
-        {"block size lies", with([](WavSpec& s) { s.blockAlign = 3; }), "block size"},
-        {"no samples", with([](WavSpec& s) { s.data.clear(); }), "no samples"},
+        {"no format", with([](WavLayout& s) { s.withFormat = false; }), "no format chunk"},
+        {"no data", with([](WavLayout& s) { s.withData = false; }), "no data chunk"},
+        {"float samples", with([](WavLayout& s) { s.tag = 3; s.bits = 32; }), "not plain PCM"},
+        {"24-bit", with([](WavLayout& s) { s.bits = 24; s.data += "xx"; }), "24-bit"},
+        {"surround", with([](WavLayout& s) { s.channels = 6; s.data = std::string(24, '\0'); }), "6 channels"},
+        {"no channels", with([](WavLayout& s) { s.channels = 0; s.blockAlign = 2; }), "0 channels"},
+        {"rate zero", with([](WavLayout& s) { s.rate = 0; }), "sample rate"},
+        {"block size lies", with([](WavLayout& s) { s.blockAlign = 3; }), "block size"},
+        {"no samples", with([](WavLayout& s) { s.data.clear(); }), "no samples"},
     };
     Log::SetQuiet(true);
     for (const Case& c : cases) {

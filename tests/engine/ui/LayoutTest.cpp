@@ -14,7 +14,7 @@ TEST_F(LayoutTest, AnchorPresetsOnTheScreen) {
     SceneObject* canvas = MakeCanvas();
     struct Case {
         const char* name;
-        RectSpec spec;
+        RectCase rc;
         UiRect expected; // screen pixels, top-left origin
     } cases[] = {
         {"centre", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}}, {540, 310, 200, 100}},
@@ -26,7 +26,7 @@ TEST_F(LayoutTest, AnchorPresetsOnTheScreen) {
         {"left column", {{0, 0}, {0, 1}, {0, 0.5f}, {30, 0}, {120, -100}}, {30, 50, 120, 620}},
     };
     std::vector<SceneObject*> made;
-    for (const Case& c : cases) made.push_back(MakeRect(canvas, c.name, c.spec));
+    for (const Case& c : cases) made.push_back(MakeRect(canvas, c.name, c.rc));
     Frame();
     for (size_t i = 0; i < made.size(); ++i) ExpectRect(ScreenRect(made[i]), cases[i].expected, cases[i].name);
 }

@@ -26,7 +26,7 @@ protected:
         }
         return out;
     }
-    Image* Img(SceneObject* parent, const std::string& name, const RectSpec& r) {
+    Image* Img(SceneObject* parent, const std::string& name, const RectCase& r) {
         Image* i = MakeImage(parent, name, r)->GetComponent<Image>();
         i->sprite = name;
         return i;

@@ -19,7 +19,7 @@
 
 namespace ps::test {
 
-struct RectSpec {
+struct RectCase {
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -50,7 +50,7 @@ protected:
         o->AddComponent<Canvas>()->sortOrder = sortOrder;
         return o;
     }
-    SceneObject* MakeRect(SceneObject* parent, const std::string& name, const RectSpec& r) {
+    SceneObject* MakeRect(SceneObject* parent, const std::string& name, const RectCase& r) {
         SceneObject* o = world.CreateObject(name, parent);
         auto* lr = o->AddComponent<LayoutRect>();
         lr->anchorMin = r.anchorMin;
@@ -61,14 +61,14 @@ protected:
         return o;
     }
     // A rectangle with a plain image (a raycast target).
-    SceneObject* MakeImage(SceneObject* parent, const std::string& name, const RectSpec& r) {
+    SceneObject* MakeImage(SceneObject* parent, const std::string& name, const RectCase& r) {
         SceneObject* o = MakeRect(parent, name, r);
         o->AddComponent<Image>();
         return o;
     }
     // A centred box: centre in screen pixels of a 1280x720 canvas at scale 1.
-    static RectSpec Box(float cx, float cy, float w, float h) {
-        RectSpec r;
+    static RectCase Box(float cx, float cy, float w, float h) {
+        RectCase r;
         r.position = {cx - 640, 360 - cy};
         r.size = {w, h};
         return r;

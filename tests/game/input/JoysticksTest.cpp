@@ -12,7 +12,7 @@
 namespace ps::game {
 namespace {
 
-using test::RectSpec;
+using test::RectCase;
 
 // The left half of a 1280x720 screen is the move area, the right half the look area; each
 // 200x200 base starts centred in its area, so one radius is 100 pixels at canvas scale 1.
@@ -21,7 +21,7 @@ protected:
     template <class T>
     T* MakeStick(const char* name, bool left = true) {
         if (!canvas) canvas = MakeCanvas("Canvas");
-        RectSpec area{{left ? 0.f : 0.5f, 0}, {left ? 0.5f : 1.f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+        RectCase area{{left ? 0.f : 0.5f, 0}, {left ? 0.5f : 1.f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
         SceneObject* a = MakeImage(canvas, name, area);
         a->SetTag(name);
         SceneObject* bg = MakeRect(a, "Background", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200}});

@@ -8,19 +8,19 @@ namespace ps {
 
 class Component;
 
-enum class UiPartKind : uint8_t { Rect, Graphic, Group, Clipper, Other };
+enum class UiElementKind : uint8_t { Rect, Graphic, Group, Clipper, Other };
 
-class UiPart {
+class UiElement {
 public:
-    virtual ~UiPart() = default;
-    virtual UiPartKind uiPartKind() const = 0;
+    virtual ~UiElement() = default;
+    virtual UiElementKind uiElementKind() const = 0;
 };
 
 // Marks the UI snapshot of the component's world stale (no-op without a UiSystem).
 void MarkUiDirty(Component& component);
-// A UI part starting or stopping (its OnActivate / OnDeactivate): the UI system keeps, per object,
-// the active parts, so its layout walk needs no type casts.
-void UiAttach(Component& component, UiPart& part);
-void UiDetach(Component& component, UiPart& part);
+// A UI element starting or stopping (its OnActivate / OnDeactivate): the UI system keeps, per object,
+// the active elements, so its layout walk needs no type casts.
+void UiAttach(Component& component, UiElement& part);
+void UiDetach(Component& component, UiElement& part);
 
 } // namespace ps
