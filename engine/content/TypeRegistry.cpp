@@ -130,18 +130,7 @@ SceneObject* LoadContext::ResolveObject(const Json& ref) {
     SceneObject* found = nullptr;
     if (!path.empty() && path[0] == '/') {
         // From the scene's roots, inactive objects included.
-        std::string_view p(path);
-        p.remove_prefix(1);
-        size_t slash = p.find('/');
-        std::string_view rootName = p.substr(0, slash);
-        World* w = World::Current();
-        if (w)
-            for (Transform* r : w->roots()) {
-                if (r->gameObject()->name() != rootName || r->gameObject()->isDestroyed()) continue;
-                if (slash == std::string_view::npos) found = r->gameObject();
-                else if (Transform* t = r->Find(p.substr(slash + 1))) found = t->gameObject();
-                if (found) break;
-            }
+        if (World* w = World::Current()) found = w->FindPath(path);
     } else if (treeRoot) {
         if (path.empty()) found = treeRoot;
         else if (Transform* t = treeRoot->transform().Find(path)) found = t->gameObject();

@@ -132,6 +132,20 @@ SceneObject* World::Find(std::string_view nameOrPath) const {
     return nullptr;
 }
 
+SceneObject* World::FindPath(std::string_view path) const {
+    if (!path.empty() && path[0] == '/') path.remove_prefix(1);
+    if (path.empty()) return nullptr;
+    size_t slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    for (Transform* r : roots_) {
+        SceneObject* o = r->gameObject();
+        if (o->isDestroyed() || o->name() != rootName) continue;
+        if (slash == std::string_view::npos) return o;
+        if (Transform* t = r->Find(path.substr(slash + 1))) return t->gameObject();
+    }
+    return nullptr;
+}
+
 static void CollectTag(Transform* t, std::string_view tag, std::vector<SceneObject*>& out, bool firstOnly) {
     SceneObject* o = t->gameObject();
     if (!o->activeInHierarchy() || o->isDestroyed()) return;

@@ -45,6 +45,9 @@ public:
 
     // Lookups over active objects: by name, or by path from a root ("Canvas/Panel/CrossHair").
     SceneObject* Find(std::string_view nameOrPath) const;
+    // A path from a scene root ("Canvas/Panel/CrossHair", a leading '/' allowed), inactive objects
+    // included.
+    SceneObject* FindPath(std::string_view path) const;
     SceneObject* FindWithTag(std::string_view tag) const;
     std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
     template <class T>

@@ -31,17 +31,7 @@ void ScriptRunner::Fail(const ScriptStep& s, const std::string& expected, const 
 }
 
 SceneObject* ScriptRunner::FindAny(const std::string& path) const {
-    // Inactive objects included (expect-active false must find them).
-    std::string p = path[0] == '/' ? path.substr(1) : path;
-    size_t slash = p.find('/');
-    std::string rootName = p.substr(0, slash);
-    for (Transform* r : game_.world().roots()) {
-        SceneObject* o = r->gameObject();
-        if (o->isDestroyed() || o->name() != rootName) continue;
-        if (slash == std::string::npos) return o;
-        if (Transform* t = r->Find(std::string_view(p).substr(slash + 1))) return t->gameObject();
-    }
-    return nullptr;
+    return game_.world().FindPath(path); // inactive objects too: expect-active false must find them
 }
 
 std::optional<std::string> ScriptRunner::TextOf(SceneObject* o) const {
