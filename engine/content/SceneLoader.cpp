@@ -112,6 +112,19 @@ static bool LoadByName(const std::string& name, int buildIndex) {
 
 bool SceneLoader::LoadScene(const std::string& name) { return LoadByName(name, -1); }
 
+bool SceneLoader::LoadSceneNow(const std::string& name) {
+    if (World::Get().inFrame()) {
+        Log::Error("LoadSceneNow('" + name + "') inside a frame would destroy its caller: loading at the end of it");
+        return LoadByName(name, -1);
+    }
+    if (!SceneExists(name)) {
+        Log::Error("scene not found: '" + name + "' (" + SceneFile(name) + ")");
+        return false;
+    }
+    auto j = ReadJsonFile(SceneFile(name));
+    return j && LoadNow(name, -1, *j);
+}
+
 bool SceneLoader::LoadScene(int buildIndex) {
     const auto& b = BuildList();
     if (buildIndex < 0 || buildIndex >= int(b.size())) {

@@ -1,7 +1,8 @@
 #pragma once
 // Scenes by name (assets/scenes/<name>.json) or by build position (assets/scenes/build.json lists
 // the names in order). A load replaces every object not kept across scenes at the end of the
-// frame in which it is asked. The async form reads and parses over the following frames and
+// frame in which it is asked (asked between frames: at the end of the next one), so the handler or
+// tick that asks always finishes before its own object goes. The async form reads and parses over the following frames and
 // reports progress; it activates when `allowSceneActivation` is set (default true).
 #include <functional>
 #include <memory>
@@ -34,10 +35,14 @@ private:
 
 class SceneLoader {
 public:
-    // Queued to the end of the current frame (or done now outside a frame). False when the scene
-    // does not exist (logged, nothing changes).
+    // Queued to the end of the current frame (outside a frame, of the next one). False when the
+    // scene does not exist (logged, nothing changes).
     static bool LoadScene(const std::string& name);
     static bool LoadScene(int buildIndex);
+    // Loads at once: for set-up before the frames run (a shell's first scene, a test's fixture),
+    // never from game code. Inside a frame it is refused with an error and queued like LoadScene.
+    // False when the scene does not exist or does not load.
+    static bool LoadSceneNow(const std::string& name);
     static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
     static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(int buildIndex);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Message.h"
@@ -16,6 +17,11 @@ namespace ps {
 struct Collision; // physics: the other body, contact points
 class Collider;
 
+namespace detail {
+struct RoutineEntry;     // a started routine (World)
+struct DelayedCallEntry; // a pending CallLater (World)
+} // namespace detail
+
 enum TickMask : uint8_t {
     kTickFrame = 1,
     kTickLate = 2,
@@ -25,6 +31,8 @@ enum TickMask : uint8_t {
 
 class Behaviour : public Component {
 public:
+    ~Behaviour() override;
+
     // Called once before the behaviour's first tick, when every object of its scene exists.
     virtual void OnFirstActivate() {}
     virtual void Tick() {}
@@ -40,7 +48,7 @@ public:
 
     // The class's named-message handlers (see PS_MESSAGES); none by default.
     virtual const MessageTable* Messages() const { return nullptr; }
-    // Calls this behaviour's handler for `name`; false when it has none.
+    // Calls this behaviour's handler for `name`; false when it has none or is being destroyed.
     bool Receive(std::string_view name, const MsgArg& arg = {});
 
     RoutineId StartRoutine(Routine routine);
@@ -77,6 +85,9 @@ private:
     uint8_t tickMask_ = kTickFrame | kTickLate | kTickPhysics | kFirstActivate;
     bool firstActivated_ = false;
     int tickSlot_[3] = {-1, -1, -1};
+    // What the world schedules for this behaviour, so that stopping it touches only its own.
+    std::vector<detail::RoutineEntry*> routines_;
+    std::vector<detail::DelayedCallEntry*> delayedCalls_;
 };
 
 } // namespace ps

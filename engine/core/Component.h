@@ -28,7 +28,6 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, created and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const { return active_; }
-    bool isDestroyed() const { return destroyPending_; }
 
     // The name the type is registered under in scene files ("" when not registered).
     const std::string& typeName() const { return typeName_; }
@@ -50,7 +49,6 @@ private:
     bool enabled_ = true;
     bool created_ = false;
     bool active_ = false;
-    bool destroyPending_ = false;
     bool destroyed_ = false;
     bool isBehaviour_ = false;
 };

@@ -55,6 +55,10 @@ Object* Resolve(ObjectId id) {
     const Slot& s = t.slots[id.index];
     return s.generation == id.generation ? s.object : nullptr;
 }
+Object* ResolveLive(ObjectId id) {
+    Object* o = Resolve(id);
+    return o && !o->isDestroyed() ? o : nullptr;
+}
 size_t LiveCount() { return table().live; }
 } // namespace handles
 

@@ -22,13 +22,21 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     ObjectId id() const { return id_; }
+    // Its destruction is asked for (scene objects and components: it happens at the end of the
+    // frame). From then on its routines, delayed calls, tweens and named messages no longer run.
+    bool isDestroyed() const { return destroyPending_; }
 
 private:
+    friend class World;
+    friend class SceneObject;
     ObjectId id_;
+    bool destroyPending_ = false;
 };
 
 namespace handles {
 Object* Resolve(ObjectId id);
+// The object, unless it is gone or its destruction is pending.
+Object* ResolveLive(ObjectId id);
 size_t LiveCount();
 } // namespace handles
 

@@ -101,6 +101,7 @@ void Component::SetEnabled(bool enabled) {
 Behaviour::Behaviour() = default;
 
 bool Behaviour::Receive(std::string_view name, const MsgArg& arg) {
+    if (isDestroyed()) return false; // going at the end of the frame: hears nothing more
     const MessageTable* table = Messages();
     if (!table) return false;
     const MessageTable::Handler* h = table->Find(name);

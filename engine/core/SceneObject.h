@@ -36,7 +36,6 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
-    bool isDestroyed() const { return destroyPending_; }
     bool keepAcrossScenes() const { return persistent_; }
 
     // Components.
@@ -121,7 +120,6 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool destroyPending_ = false;
     bool persistent_ = false;
     Transform transform_{this};
     std::vector<std::unique_ptr<Component>> components_;

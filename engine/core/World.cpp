@@ -13,8 +13,8 @@ World* g_current = nullptr;
 enum { kFrame = 0, kLate = 1, kPhysics = 2 };
 } // namespace
 
-struct World::RoutineEntry {
-    Behaviour* owner = nullptr;
+struct detail::RoutineEntry {
+    Behaviour* owner = nullptr; // while on the owner's list
     Ref<Behaviour> ownerRef;
     RoutineId id;
     Routine::Handle root;
@@ -23,14 +23,31 @@ struct World::RoutineEntry {
     bool dead = false;
 };
 
-struct World::DelayedCall {
-    Ref<Behaviour> owner;
-    const Behaviour* raw = nullptr;
+struct detail::DelayedCallEntry {
+    Ref<Behaviour> ownerRef;
+    Behaviour* owner = nullptr; // while on the owner's list
     std::string name;
     double at = 0;
     float repeat = 0;
     bool dead = false;
 };
+
+namespace {
+template <class E>
+void UnlinkFrom(std::vector<E*>& list, E* e) {
+    auto it = std::find(list.begin(), list.end(), e);
+    if (it == list.end()) return;
+    *it = list.back();
+    list.pop_back();
+}
+} // namespace
+
+// A behaviour freed with work still listed (never through the world's destruction) leaves it
+// ownerless; the world drops it at its next run.
+Behaviour::~Behaviour() {
+    for (detail::RoutineEntry* e : routines_) e->owner = nullptr;
+    for (detail::DelayedCallEntry* d : delayedCalls_) d->owner = nullptr;
+}
 
 void Routine::promise_type::unhandled_exception() {
     Log::Error("a routine ended with an exception");
@@ -299,7 +316,7 @@ void World::RunTicks(int which) {
 
 RoutineId World::StartRoutine(Behaviour* owner, Routine routine) {
     if (!routine.valid()) return {};
-    if (!owner || !owner->active_) {
+    if (!owner || !owner->active_ || owner->destroyPending_) {
         Log::Warning("a routine cannot start on an inactive behaviour" +
                      (owner && owner->owner_ ? " (" + owner->owner_->name() + ")" : std::string()));
         return {};
@@ -313,38 +330,47 @@ RoutineId World::StartRoutine(Behaviour* owner, Routine routine) {
     e->state.current = e->root;
     RoutineEntry* raw = e.get();
     routines_.push_back(std::move(e));
+    owner->routines_.push_back(raw);
     RoutineId id = raw->id;
     // Runs at once up to its first wait.
     raw->running = true;
     raw->state.current.resume();
     raw->running = false;
-    if (raw->state.done || raw->dead) {
-        raw->root.destroy();
-        raw->root = {};
-        raw->dead = true;
-    }
+    if (raw->state.done || raw->dead) KillRoutine(raw);
     return id;
 }
 
-void World::StopRoutine(Behaviour* owner, RoutineId id) {
-    for (auto& e : routines_) {
-        if (e->dead || e->owner != owner || !(e->id == id)) continue;
-        e->dead = true;
-        if (!e->running && e->root) {
-            e->root.destroy();
-            e->root = {};
-        }
+// Marks a routine dead, takes it off its owner's list and frees its frame unless it is running
+// (then the frame is freed when it suspends).
+void World::KillRoutine(RoutineEntry* e) {
+    e->dead = true;
+    if (Behaviour* b = e->owner) {
+        e->owner = nullptr;
+        UnlinkFrom(b->routines_, e);
+    }
+    if (!e->running && e->root) {
+        e->root.destroy();
+        e->root = {};
     }
 }
 
-void World::StopRoutines(Behaviour* owner) {
-    for (auto& e : routines_) {
-        if (e->dead || e->owner != owner) continue;
-        e->dead = true;
-        if (!e->running && e->root) {
-            e->root.destroy();
-            e->root = {};
+void World::StopRoutine(Behaviour* owner, RoutineId id) {
+    if (!owner) return;
+    for (RoutineEntry* e : owner->routines_)
+        if (e->id == id) {
+            KillRoutine(e);
+            return;
         }
+}
+
+void World::StopRoutines(Behaviour* owner) {
+    if (!owner || owner->routines_.empty()) return;
+    // Freeing a frame runs its locals' destructors: work on a list of our own.
+    std::vector<RoutineEntry*> list = std::move(owner->routines_);
+    owner->routines_.clear();
+    for (RoutineEntry* e : list) {
+        e->owner = nullptr;
+        KillRoutine(e);
     }
 }
 
@@ -359,10 +385,9 @@ void World::RunRoutines(bool physicsTick) {
     for (size_t i = 0; i < n; ++i) {
         RoutineEntry* e = routines_[i].get();
         if (e->dead) continue;
-        if (!e->ownerRef) { // owner gone without a stop (should not happen)
-            e->dead = true;
-            if (e->root) e->root.destroy();
-            e->root = {};
+        Behaviour* owner = e->ownerRef.Get();
+        if (!owner || owner->destroyPending_) { // going at the end of this frame: not another step
+            KillRoutine(e);
             continue;
         }
         RoutineState& s = e->state;
@@ -381,11 +406,7 @@ void World::RunRoutines(bool physicsTick) {
         e->running = true;
         s.current.resume();
         e->running = false;
-        if (s.done || e->dead) {
-            if (e->root) e->root.destroy();
-            e->root = {};
-            e->dead = true;
-        }
+        if (s.done || e->dead) KillRoutine(e);
     }
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
                                    [](const std::unique_ptr<RoutineEntry>& e) { return e->dead && !e->running; }),
@@ -394,44 +415,65 @@ void World::RunRoutines(bool physicsTick) {
 
 // ---------------------------------------------------------------- delayed calls
 
+void World::KillCall(DelayedCall* d) {
+    d->dead = true;
+    if (Behaviour* b = d->owner) {
+        d->owner = nullptr;
+        UnlinkFrom(b->delayedCalls_, d);
+    }
+}
+
 void World::CallLater(Behaviour* owner, std::string name, float delay, float repeat) {
-    DelayedCall d;
-    d.owner = Ref<Behaviour>(owner);
-    d.raw = owner;
-    d.name = std::move(name);
-    d.at = time_.time + std::max(0.0f, delay);
-    d.repeat = repeat;
+    if (!owner) return;
+    auto d = std::make_unique<DelayedCall>();
+    d->ownerRef = Ref<Behaviour>(owner);
+    d->owner = owner;
+    d->name = std::move(name);
+    d->at = time_.time + std::max(0.0f, delay);
+    d->repeat = repeat;
+    owner->delayedCalls_.push_back(d.get());
     delayed_.push_back(std::move(d));
 }
 
 void World::CancelCallLater(Behaviour* owner, std::string_view name) {
-    for (auto& d : delayed_)
-        if (d.raw == owner && (name.empty() || d.name == name)) d.dead = true;
+    if (!owner) return;
+    auto& list = owner->delayedCalls_;
+    for (size_t i = list.size(); i-- > 0;) {
+        DelayedCall* d = list[i];
+        if (!name.empty() && d->name != name) continue;
+        d->dead = true;
+        d->owner = nullptr;
+        list[i] = list.back(); // the ones after i are already looked at
+        list.pop_back();
+    }
 }
 
 bool World::IsCallLaterPending(const Behaviour* owner, std::string_view name) const {
-    for (auto& d : delayed_)
-        if (!d.dead && d.raw == owner && (name.empty() || d.name == name) && d.owner) return true;
+    if (!owner) return false;
+    for (const DelayedCall* d : owner->delayedCalls_)
+        if (!d->dead && (name.empty() || d->name == name) && d->ownerRef) return true;
     return false;
 }
 
 void World::RunDelayedCalls() {
     const size_t n = delayed_.size();
     for (size_t i = 0; i < n; ++i) {
-        if (delayed_[i].dead) continue;
-        Behaviour* b = delayed_[i].owner.Get();
+        DelayedCall* d = delayed_[i].get(); // entries stay put while the vector grows
+        if (d->dead) continue;
+        Behaviour* b = d->ownerRef.Get();
         if (!b || b->destroyPending_) {
-            delayed_[i].dead = true;
+            KillCall(d);
             continue;
         }
-        if (time_.time < delayed_[i].at - 1e-9) continue;
-        std::string name = delayed_[i].name; // the vector may grow inside the call
-        if (delayed_[i].repeat > 0) delayed_[i].at += delayed_[i].repeat;
-        else delayed_[i].dead = true;
+        if (time_.time < d->at - 1e-9) continue;
+        std::string name = d->name;
+        if (d->repeat > 0) d->at += d->repeat;
+        else KillCall(d);
         if (!b->Receive(name))
             Log::Error("delayed call '" + name + "' has no handler on " + b->owner()->name());
     }
-    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](const DelayedCall& d) { return d.dead; }),
+    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
+                                  [](const std::unique_ptr<DelayedCall>& d) { return d->dead; }),
                    delayed_.end());
 }
 
@@ -618,12 +660,6 @@ void World::NotifySceneLoaded() {
     for (auto& s : systems_) s.second->OnSceneLoaded(sceneName_);
 }
 
-void World::AtEndOfFrame(std::function<void()> action) {
-    if (!inFrame_) {
-        action(); // outside a frame (set-up, tests): now
-        return;
-    }
-    endOfFrame_.push_back(std::move(action));
-}
+void World::AtEndOfFrame(std::function<void()> action) { endOfFrame_.push_back(std::move(action)); }
 
 } // namespace ps

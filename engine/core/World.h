@@ -9,6 +9,10 @@
 //   first activations; behaviours' Tick; routines; delayed calls; systems' Update;
 //   behaviours' LateTick; systems' LateUpdate;
 //   deferred destruction, end-of-frame actions (scene loads); systems' EndFrame.
+// Once an object's destruction is asked for, its routines, delayed calls and named messages no
+// longer run, even in the rest of the frame in which it was asked.
+// Routines and delayed calls are indexed by their owner: stopping a behaviour's (on disable,
+// deactivation, destruction) costs what it owns, not what the world runs.
 #include <functional>
 #include <memory>
 #include <string>
@@ -97,8 +101,11 @@ public:
     void UnloadSceneObjects();
     void SetScene(std::string name, int buildIndex);
     void NotifySceneLoaded();
-    // Runs after deferred destruction at the end of this frame.
+    // Runs after deferred destruction at the end of this frame; asked outside a frame (between
+    // frames, in set-up), at the end of the next one. Never at once, so that whoever asks (a host
+    // message's handler, a tick) finishes before the action (a scene load) destroys anything.
     void AtEndOfFrame(std::function<void()> action);
+    bool inFrame() const { return inFrame_; }
 
     // Schedulers (behaviours call these through their own methods).
     RoutineId StartRoutine(Behaviour* owner, Routine routine);
@@ -115,8 +122,8 @@ public:
 
 private:
     friend class Transform;
-    struct RoutineEntry;
-    struct DelayedCall;
+    using RoutineEntry = detail::RoutineEntry;
+    using DelayedCall = detail::DelayedCallEntry;
     struct TickList {
         std::vector<Behaviour*> items;
         bool dirty = false;
@@ -133,6 +140,8 @@ private:
     void RunTicks(int which);
     void RunRoutines(bool physicsTick);
     void RunDelayedCalls();
+    void KillRoutine(RoutineEntry* e);
+    void KillCall(DelayedCall* d);
     void FlushDestruction();
     void DestroyNow(SceneObject* object);
     void DestroyComponentNow(Component* c);
@@ -147,7 +156,7 @@ private:
     TickList ticks_[3]; // frame, late, physics
     std::vector<Ref<Behaviour>> pendingFirst_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
-    std::vector<DelayedCall> delayed_;
+    std::vector<std::unique_ptr<DelayedCall>> delayed_;
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Component>> destroyComponentQueue_;
     std::vector<std::pair<double, Ref<SceneObject>>> timedDestroy_;

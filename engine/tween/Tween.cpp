@@ -47,6 +47,12 @@ TweenHandle MakeTween(std::unique_ptr<TweenProperty> property, float duration, O
     return Make(TweenCore::Kind::Tweener, std::move(property), duration, target);
 }
 
+bool CheckOwner(const Object* owner, const char* what) {
+    if (owner) return true;
+    Log::Error(std::string("Tween::") + what + " without an owner: nothing made");
+    return false;
+}
+
 } // namespace detail
 
 namespace Tween {
@@ -112,16 +118,38 @@ TweenHandle RotateImpl(SceneObject* o, const Vec3& euler, float d, RotateMode mo
 TweenHandle Rotate(SceneObject* o, const Vec3& e, float d, RotateMode m) { return RotateImpl(o, e, d, m, false); }
 TweenHandle LocalRotate(SceneObject* o, const Vec3& e, float d, RotateMode m) { return RotateImpl(o, e, d, m, true); }
 
-TweenHandle Virtual(float from, float to, float duration, std::function<void(float)> onValue) {
+namespace {
+TweenHandle VirtualFor(Object* owner, float from, float to, float duration, std::function<void(float)> onValue) {
     auto p = std::make_unique<ValueProperty<float>>(nullptr, [f = std::move(onValue)](const float& v) {
         if (f) f(v);
     }, to);
     p->SetFrom(from);
-    return detail::MakeTween(std::move(p), duration, nullptr);
+    return detail::MakeTween(std::move(p), duration, owner);
+}
+} // namespace
+
+TweenHandle Virtual(Object* owner, float from, float to, float duration, std::function<void(float)> onValue) {
+    if (!detail::CheckOwner(owner, "Virtual")) return {};
+    return VirtualFor(owner, from, to, duration, std::move(onValue));
+}
+
+TweenHandle Virtual(float from, float to, float duration, std::function<void(float)> onValue) {
+    return VirtualFor(nullptr, from, to, duration, std::move(onValue));
+}
+
+TweenHandle DelayedCall(Object* owner, float delay, std::function<void()> callback) {
+    if (!detail::CheckOwner(owner, "DelayedCall")) return {};
+    return detail::MakeTween(nullptr, 0, owner).SetDelay(delay).OnComplete(std::move(callback));
 }
 
 TweenHandle DelayedCall(float delay, std::function<void()> callback) {
     return detail::MakeTween(nullptr, 0, nullptr).SetDelay(delay).OnComplete(std::move(callback));
+}
+
+SequenceHandle Sequence(Object* owner) {
+    if (!detail::CheckOwner(owner, "Sequence")) return {};
+    TweenHandle h = detail::Make(TweenCore::Kind::Sequence, nullptr, 0, owner);
+    return SequenceHandle(h.core());
 }
 
 SequenceHandle Sequence() {

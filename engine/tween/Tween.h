@@ -6,6 +6,12 @@
 // Start values are read when a tween starts (after its delay; inside a sequence, when the
 // sequence reaches it). A sequence dies (without callbacks) as soon as any object one of its tweens
 // animates is gone; a tween or sequence whose callbacks use some other object should SetLink it.
+// Tweens that animate no object (values, delayed calls, bare sequences) take an owner, which a
+// behaviour passes as `this`, so that they die with it:
+//     Tween::DelayedCall(this, 0.5f, [this] { Hide(); });
+//     Tween::Virtual(this, 0, 1, 0.3f, [this](float v) { fill = v; }).OnComplete([this] { Done(); });
+// An object counts as gone from the moment its destruction is asked for. A tween that runs code
+// (callbacks or a setter) and is bound to nothing is an error in the log at its first step.
 // Tweens need a TweenSystem in the current world; without one a factory
 // logs an error and returns an empty handle. UI properties (alpha, colour, anchored position)
 // are in engine/ui/UiTweens.h.
@@ -25,7 +31,9 @@ enum class RotateMode : uint8_t {
 
 namespace detail {
 TweenHandle MakeTween(std::unique_ptr<TweenProperty> property, float duration, Object* target);
-}
+// False (logged) when a factory that wants an owner gets none.
+bool CheckOwner(const Object* owner, const char* what);
+} // namespace detail
 
 namespace Tween {
 
@@ -43,17 +51,30 @@ TweenHandle Rotate(SceneObject* object, const Vec3& eulerDegrees, float duration
 TweenHandle LocalRotate(SceneObject* object, const Vec3& eulerDegrees, float duration,
                         RotateMode mode = RotateMode::Fast);
 
-// Any value through a getter and a setter (float, Vec2, Vec3, Vec4, Color, Quat).
+// Any value through a getter and a setter (float, Vec2, Vec3, Vec4, Color, Quat), bound to `owner`
+// (the object or component whose state the getter and setter reach).
+template <class T>
+TweenHandle To(Object* owner, std::function<T()> getter, std::function<void(const T&)> setter, const T& to,
+               float duration) {
+    if (!detail::CheckOwner(owner, "To")) return {};
+    return detail::MakeTween(std::make_unique<ValueProperty<T>>(std::move(getter), std::move(setter), to), duration,
+                             owner);
+}
+// A number running from `from` to `to`, handed to `onValue` on every step; dies with `owner`.
+TweenHandle Virtual(Object* owner, float from, float to, float duration, std::function<void(float)> onValue);
+// Calls `callback` after `delay` seconds (a tween with no value) unless `owner` is gone by then.
+TweenHandle DelayedCall(Object* owner, float delay, std::function<void()> callback);
+// A sequence bound to `owner` as well as to what its tweens animate.
+SequenceHandle Sequence(Object* owner);
+
+// The same bound to nothing: give them SetTarget or SetLink before they run code.
 template <class T>
 TweenHandle To(std::function<T()> getter, std::function<void(const T&)> setter, const T& to, float duration) {
     return detail::MakeTween(std::make_unique<ValueProperty<T>>(std::move(getter), std::move(setter), to), duration,
                              nullptr);
 }
-// A number running from `from` to `to`, handed to `onValue` on every step.
 TweenHandle Virtual(float from, float to, float duration, std::function<void(float)> onValue);
-// Calls `callback` after `delay` seconds (a tween with no value).
 TweenHandle DelayedCall(float delay, std::function<void()> callback);
-
 SequenceHandle Sequence();
 
 } // namespace Tween

@@ -9,13 +9,29 @@
 namespace ps {
 
 bool TweenCore::TargetsAlive() const {
-    if (target && !handles::Resolve(target)) return false;
-    if (link && !handles::Resolve(link)) return false;
+    // An object whose destruction is pending counts as gone: nothing of its runs in the rest of
+    // the frame either.
+    if (target && !handles::ResolveLive(target)) return false;
+    if (link && !handles::ResolveLive(link)) return false;
     // A sequence has lost its point once anything it animates is gone; its callbacks most
     // likely belong to the same owner.
     for (const Item& it : items)
         if (it.tween && !it.tween->TargetsAlive()) return false;
     return true;
+}
+
+bool TweenCore::Bound() const {
+    if (target || link) return true;
+    for (const Item& it : items)
+        if (it.tween && it.tween->Bound()) return true;
+    return false;
+}
+
+bool TweenCore::RunsCode() const {
+    if (property || onStart || onUpdate || onStepComplete || onComplete) return true;
+    for (const Item& it : items)
+        if (it.callback || (it.tween && it.tween->RunsCode())) return true;
+    return false;
 }
 
 bool TweenCore::Involves(ObjectId id) const {

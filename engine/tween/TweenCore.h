@@ -67,6 +67,7 @@ public:
     bool killed = false;
     bool paused = false;
     int busy = 0; // > 0 while its own callbacks run
+    bool bindingChecked = false;
     float delayElapsed = 0;
     double position = 0;
     int loopIndex = 0;
@@ -76,6 +77,10 @@ public:
     double FullDuration() const { return double(duration) * (loops < 1 ? 1 : loops); }
     // The target and link, when set, still exist (for a sequence: those of every child too).
     bool TargetsAlive() const;
+    // It has a target or link (a sequence: or a child has), so something's death ends it.
+    bool Bound() const;
+    // It runs code of its maker: callbacks, or a value setter.
+    bool RunsCode() const;
     // `id` is this tween's target, the owner of its target or (deep) the target of a child.
     bool Involves(ObjectId id) const;
     // Points a tween at what it animates.

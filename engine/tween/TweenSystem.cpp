@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace ps {
@@ -89,6 +90,13 @@ void TweenSystem::Step(float scaledDelta, float unscaledDelta) {
         if (!t->TargetsAlive()) {
             t->killed = true;
             continue;
+        }
+        if (!t->bindingChecked) {
+            // Checked at its first step, so that a SetLink anywhere in the making chain counts.
+            t->bindingChecked = true;
+            if (!t->Bound() && t->RunsCode())
+                Log::Error("a tween with callbacks is bound to nothing and may outlive what they use: make it "
+                           "with an owner (Tween::DelayedCall(this, ...)) or give it SetTarget or SetLink");
         }
         t->Advance(t->unscaled ? unscaledDelta : scaledDelta);
     }

@@ -12,6 +12,25 @@
 #include "shells/common/Modules.h"
 
 namespace ps::shell {
+namespace {
+
+// Delivers what came from outside (host messages, web answers) as the first thing of a frame,
+// inside it: a handler that loads a scene or destroys objects then gets the frame's deferred
+// destruction like any tick, and finishes before its own object goes.
+class OutsideMessages : public System {
+public:
+    explicit OutsideMessages(HostBridge& host) : host_(host) {}
+    int order() const override { return -2000; } // before input and the UI read the frame
+    void EarlyUpdate() override {
+        host_.Pump();
+        WebRequests::Poll();
+    }
+
+private:
+    HostBridge& host_;
+};
+
+} // namespace
 
 GameRuntime::GameRuntime() = default;
 
@@ -40,6 +59,7 @@ bool GameRuntime::Start(const Options& o, HostBridge& host, std::string& error) 
     world_->MakeCurrent();
     RegisterAllTypes();
     AddEngineSystems(*world_);
+    world_->AddSystem<OutsideMessages>(host);
 
     std::string scene = o.scene;
     if (scene.empty()) {
@@ -54,18 +74,14 @@ bool GameRuntime::Start(const Options& o, HostBridge& host, std::string& error) 
         error = "scene not found: " + scene + " (looked in " + Paths::Assets() + "/scenes/)";
         return false;
     }
-    if (!SceneLoader::LoadScene(scene) || world_->sceneName() != scene) {
+    if (!SceneLoader::LoadSceneNow(scene) || world_->sceneName() != scene) {
         error = "the scene " + scene + " could not be loaded (see the log above)";
         return false;
     }
     return true;
 }
 
-void GameRuntime::Step(float dt) {
-    if (host_) host_->Pump();
-    WebRequests::Poll();
-    world_->Frame(dt);
-}
+void GameRuntime::Step(float dt) { world_->Frame(dt); }
 
 void GameRuntime::Shutdown() {
     if (shutDown_) return;

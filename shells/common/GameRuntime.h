@@ -19,7 +19,7 @@ public:
     // Opens the store, sets language and seed, loads the first scene. False (with a message in
     // `error`) when the run cannot start, e.g. the scene does not exist.
     bool Start(const Options& options, HostBridge& host, std::string& error);
-    // One frame: delivers queued host messages, then steps the world.
+    // One frame of the world; queued host messages and web answers are delivered at its start.
     void Step(float dt);
     // Flushes the store. Called on every way out.
     void Shutdown();

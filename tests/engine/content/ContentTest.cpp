@@ -66,7 +66,7 @@ protected:
 } // namespace
 
 TEST_F(ContentTest, SceneFillsFieldsAndResolvesReferences) {
-    ASSERT_TRUE(SceneLoader::LoadScene("first"));
+    ASSERT_TRUE(SceneLoader::LoadSceneNow("first"));
     EXPECT_EQ(world.sceneName(), "first");
     EXPECT_EQ(world.sceneBuildIndex(), 0);
     SceneObject* player = world.Find("Player");
@@ -96,7 +96,7 @@ TEST_F(ContentTest, SceneFillsFieldsAndResolvesReferences) {
 }
 
 TEST_F(ContentTest, RoundTripThroughTheFieldRegistry) {
-    SceneLoader::LoadScene("first");
+    SceneLoader::LoadSceneNow("first");
     SceneObject* player = world.Find("Player");
     Json written = ObjectLoader::Write(*player);
     Json comp = written["components"][0];
@@ -131,9 +131,10 @@ TEST_F(ContentTest, RoundTripThroughTheFieldRegistry) {
 TEST_F(ContentTest, MalformedAndMissingFilesAreLoggedAndSkipped) {
     LogCapture log;
     Log::SetQuiet(true);
-    SceneLoader::LoadScene("first");
+    SceneLoader::LoadSceneNow("first");
     size_t before = world.objectCount();
-    SceneLoader::LoadScene("broken");
+    EXPECT_TRUE(SceneLoader::LoadScene("broken")) << "the file exists; it is read when the load runs";
+    world.Frame(1 / 60.f);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "broken.json:2:")) << log.Joined();
     EXPECT_EQ(world.objectCount(), before) << "a failed load leaves the scene as it was";
     EXPECT_FALSE(SceneLoader::LoadScene("nowhere"));
@@ -161,11 +162,14 @@ TEST_F(ContentTest, MalformedAndMissingFilesAreLoggedAndSkipped) {
 }
 
 TEST_F(ContentTest, KeptObjectsSurviveSceneLoads) {
-    SceneLoader::LoadScene("first");
+    SceneLoader::LoadSceneNow("first");
     SceneObject* keeper = world.Find("Keeper");
     world.KeepAcrossScenes(keeper);
     Ref<SceneObject> keep(keeper), player(world.Find("Player"));
     SceneLoader::LoadScene(1);
+    EXPECT_EQ(world.sceneName(), "first") << "asked between frames: loads at the end of the next one";
+    EXPECT_TRUE(player);
+    world.Frame(1 / 60.f);
     EXPECT_EQ(world.sceneName(), "second");
     EXPECT_TRUE(keep);
     EXPECT_FALSE(player);
@@ -173,7 +177,7 @@ TEST_F(ContentTest, KeptObjectsSurviveSceneLoads) {
 }
 
 TEST_F(ContentTest, AsyncLoadAdvancesOverFrames) {
-    SceneLoader::LoadScene("first");
+    SceneLoader::LoadSceneNow("first");
     auto op = SceneLoader::LoadSceneAsync("second");
     op->allowSceneActivation = false;
     std::vector<float> seen;

@@ -43,7 +43,7 @@ protected:
         DeviceLanguage::SetOverride(language);
         Input::FeedMousePresent(true);
         LogCapture log;
-        ASSERT_TRUE(SceneLoader::LoadScene("scene01a"));
+        ASSERT_TRUE(SceneLoader::LoadSceneNow("scene01a"));
         world.Frame(1 / 60.f);
         ASSERT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
         player = world.FindWithTag("Player");

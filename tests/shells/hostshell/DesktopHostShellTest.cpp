@@ -203,7 +203,7 @@ protected:
         SceneLoader::ResetForTests();
         Resources::ClearCache();
         HostBridge::SetCurrent(&shell);
-        ASSERT_TRUE(SceneLoader::LoadScene("QPrivacyPolicy"));
+        ASSERT_TRUE(SceneLoader::LoadSceneNow("QPrivacyPolicy"));
     }
     void TearDown() override {
         HostBridge::SetCurrent(nullptr);
