@@ -90,6 +90,7 @@ TEST_F(OwnedWorkTest, WorkOfAnObjectWhoseDestructionIsAskedNeverRuns) {
             auto* v = vo->AddComponent<Victim>();
             v->ran = &ran;
             killer->victim = vo;
+            Ref<SceneObject> victim(vo);
             c.start(v, killer);
             if (when == When::FrameBefore) {
                 w.Destroy(vo);
@@ -103,7 +104,7 @@ TEST_F(OwnedWorkTest, WorkOfAnObjectWhoseDestructionIsAskedNeverRuns) {
                 EXPECT_EQ(ran.front(), c.what) << label;
             } else {
                 EXPECT_TRUE(ran.empty()) << label << " ran";
-                EXPECT_FALSE(Ref<SceneObject>(vo)) << label;
+                EXPECT_FALSE(victim) << label;
                 EXPECT_EQ(w.routineCount(), 0u) << label;
                 EXPECT_EQ(Tweens::Count(), 0) << label;
             }
