@@ -176,6 +176,33 @@ TEST_F(ContentTest, KeptObjectsSurviveSceneLoads) {
     EXPECT_NE(world.Find("Second"), nullptr);
 }
 
+namespace {
+// Misuses the set-up load from a tick: the load must still wait for the end of the frame.
+struct EagerLoader : Behaviour {
+    bool* finished = nullptr;
+    void Tick() override {
+        bool* f = finished;
+        Ref<SceneObject> self(owner());
+        SceneLoader::LoadSceneNow("second");
+        *f = bool(self);
+    }
+};
+} // namespace
+
+TEST_F(ContentTest, LoadingAtOnceInsideAFrameIsRefusedAndWaitsForItsEnd) {
+    SceneLoader::LoadSceneNow("first");
+    bool finishedAlive = false;
+    world.CreateObject("Eager")->AddComponent<EagerLoader>()->finished = &finishedAlive;
+    LogCapture log;
+    Log::SetQuiet(true);
+    world.Frame(1 / 60.f);
+    Log::SetQuiet(false);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "inside a frame")) << log.Joined();
+    EXPECT_TRUE(finishedAlive);
+    EXPECT_EQ(world.sceneName(), "second");
+    EXPECT_EQ(world.Find("Eager"), nullptr);
+}
+
 TEST_F(ContentTest, AsyncLoadAdvancesOverFrames) {
     SceneLoader::LoadSceneNow("first");
     auto op = SceneLoader::LoadSceneAsync("second");
