@@ -120,6 +120,43 @@ TEST(Routines, StoppedWithTheirOwner) {
     EXPECT_EQ(w.routineCount(), 0u);
 }
 
+// Each behaviour's routines and delayed calls are kept with it: stopping or cancelling one
+// owner's, in any order, leaves every other owner's running.
+TEST(Routines, OneOwnersWorkStopsWithoutTouchingTheOthers) {
+    World w;
+    std::vector<Runner*> runners;
+    std::vector<Counter*> counters;
+    for (int i = 0; i < 4; ++i) {
+        SceneObject* o = w.CreateObject("R" + std::to_string(i));
+        runners.push_back(o->AddComponent<Runner>());
+        counters.push_back(o->AddComponent<Counter>());
+        for (int k = 0; k < 3; ++k) runners[i]->StartRoutine(runners[i]->Forever());
+        counters[i]->CallLater("Ping", 0.25f);
+        counters[i]->CallLater("Other", 10);
+    }
+    w.Frame(0.1f);
+    EXPECT_EQ(w.routineCount(), 12u);
+    runners[1]->owner()->SetActive(false); // a pooled object put away: its routines stop
+    counters[2]->CancelCallLater("Ping");
+    w.Destroy(counters[3]);
+    w.Frame(0.1f);
+    EXPECT_EQ(w.routineCount(), 9u);
+    const size_t stopped = runners[1]->steps.size();
+    const size_t running = runners[0]->steps.size();
+    w.Frame(0.1f);
+    EXPECT_EQ(runners[1]->steps.size(), stopped);
+    EXPECT_EQ(runners[0]->steps.size(), running + 3);
+    EXPECT_EQ(runners[2]->steps.size(), running + 3);
+    EXPECT_EQ(counters[0]->hits, 1);
+    EXPECT_EQ(counters[1]->hits, 1) << "a delayed call survives its object's deactivation";
+    EXPECT_EQ(counters[2]->hits, 0);
+    EXPECT_FALSE(counters[2]->IsCallLaterPending("Ping"));
+    EXPECT_TRUE(counters[2]->IsCallLaterPending("Other"));
+    EXPECT_TRUE(counters[0]->IsCallLaterPending());
+    runners[0]->StopAllRoutines();
+    EXPECT_EQ(w.routineCount(), 6u);
+}
+
 TEST(Routines, StopOneById) {
     World w;
     auto* r = w.CreateObject("R")->AddComponent<Runner>();
