@@ -59,12 +59,6 @@ void CNController::DeclareMessages(MessageTable& t) {
     t.On("addPumpkin", &CNController::addPumpkin);
 }
 
-void CNController::ResetForTests() {
-    textScore = textHP = textAmmo = textLevel = textEnemy = nullptr;
-    rectHP = nullptr;
-    ins = nullptr;
-}
-
 void CNController::OnCreate() {
     myTransform = &transform();
     transformCam = world().FindWithTag("MainCamera");

@@ -15,6 +15,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/state/GameSession.h"
 
 namespace ps {
 class Animation;
@@ -47,11 +48,15 @@ public:
     float audioStepLengthWalk = 1;
     Ref<Joystick> joystick;
 
-    // The HUD labels, global so that weapons, enemies and spawners can write them.
-    static inline Ref<Text> textScore, textHP, textAmmo, textLevel, textEnemy;
-    static inline Ref<SceneObject> rectHP; // the health bar's fill, scaled horizontally
+    // The HUD labels, in the game session so that weapons, enemies and spawners can write them.
+    static inline Ref<Text>& textScore = GameSession::current.textScore;
+    static inline Ref<Text>& textHP = GameSession::current.textHP;
+    static inline Ref<Text>& textAmmo = GameSession::current.textAmmo;
+    static inline Ref<Text>& textLevel = GameSession::current.textLevel;
+    static inline Ref<Text>& textEnemy = GameSession::current.textEnemy;
+    static inline Ref<SceneObject>& rectHP = GameSession::current.rectHP; // the health bar's fill, scaled horizontally
     // The live player controller.
-    static inline Ref<CNController> ins;
+    static inline Ref<CNController>& ins = GameSession::current.player;
 
     static void DeclareMessages(MessageTable& t);
     PS_MESSAGES(CNController)
@@ -78,9 +83,6 @@ public:
     void add2Gun();
     void addShotGun();
     void addPumpkin();
-
-    // A new run: no live player, no labels.
-    static void ResetForTests();
 
 private:
     void GroundContact(const Collision& c);

@@ -5,7 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
-#include "game/ui/Language.h"
+#include "game/state/Language.h"
 
 namespace ps::game {
 

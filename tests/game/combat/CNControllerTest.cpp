@@ -166,7 +166,7 @@ TEST_F(CNControllerTest, AmmunitionRefillsAddToTheTotalsAndTellTheWeaponInHand) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot);
         // Another weapon in hand: only the total rises.
-        Static::ResetForTests();
+        Static::resetParam();
         weapon->got.clear();
         WeaponManager::currentIndexWeapon = c.slot == 1 ? 2 : 1;
         int before = Static::bullet[size_t(c.index)];
@@ -180,7 +180,7 @@ TEST_F(CNControllerTest, AmmunitionRefillsAddToTheTotalsAndTellTheWeaponInHand) 
         EXPECT_EQ(weapon->got, std::vector<int>{c.amount});
     }
     // Grenades: in hand the grenade is told (it adds them itself); otherwise the count rises.
-    Static::ResetForTests();
+    Static::resetParam();
     weapon->got.clear();
     WeaponManager::currentIndexWeapon = 7;
     controller->addPumpkin();

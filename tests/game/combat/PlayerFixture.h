@@ -45,11 +45,7 @@ protected:
         Screen::SetSize(1280, 720);
         store_ = SaveStore::Open(":memory:");
         SaveStore::SetCurrent(store_.get());
-        Static::ResetForTests();
-        WeaponManager::ResetForTests();
-        CNController::ResetForTests();
-        CNMouseLook::fireRateValue = 0;
-        LanguageManager::mLanguage = Language::English;
+        GameSession::Reset();
         world.MakeCurrent();
         InstallUiSystems(world);
         AddPhysics(world);
@@ -57,10 +53,7 @@ protected:
         world.AddSystem<AnimationSystem>();
     }
     void TearDown() override {
-        CNController::ResetForTests();
-        WeaponManager::ResetForTests();
-        Static::ResetForTests();
-        LanguageManager::mLanguage = Language::English;
+        GameSession::Reset();
         SaveStore::SetCurrent(nullptr);
         Input::Reset();
     }

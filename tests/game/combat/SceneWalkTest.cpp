@@ -39,7 +39,7 @@ protected:
         RegisterCombatTypes();
         world.AddSystem<ContentSystem>();
         SceneLoader::ResetForTests();
-        LanguageManager::ResetForTests();
+        GameSession::Reset();
         DeviceLanguage::SetOverride(language);
         Input::FeedMousePresent(true);
         LogCapture log;
@@ -54,7 +54,6 @@ protected:
     void TearDown() override {
         DesktopControls::SetPointerCaptured(false);
         DeviceLanguage::ClearOverride();
-        LanguageManager::ResetForTests();
         PlayerFixture::TearDown();
     }
     Vec3 Cell(int col, int row) const { return map.CellCentre(col, row); }

@@ -22,12 +22,12 @@ namespace {
 class LanguageRun {
 public:
     explicit LanguageRun(const char* device) {
-        LanguageManager::ResetForTests();
+        GameSession::Reset();
         DeviceLanguage::SetOverride(device);
     }
     ~LanguageRun() {
         DeviceLanguage::ClearOverride();
-        LanguageManager::ResetForTests();
+        GameSession::Reset();
     }
     LanguageManager* MakeManager(const std::string& name = "LanguageManager") {
         return f.world.CreateObject(name)->AddComponent<LanguageManager>();
