@@ -23,6 +23,8 @@ class Animation;
 
 namespace ps::game {
 
+class HudToast;
+
 class CNController : public Behaviour {
 public:
     // Authored.
@@ -93,9 +95,10 @@ private:
     void Refill(int slot);
     void Die();
     Routine Footstep();
-    Routine Toast(std::string str);
 
     Ref<Animation> weaponsAnimation_; // the holder's clips, found on first activation
+    std::vector<Ref<Image>> crosshairPieces_; // the crosshair's images, its centre (imgTarget) first
+    Ref<HudToast> toast_;             // on the HUD, so that it outlives the player's death
 };
 
 } // namespace ps::game

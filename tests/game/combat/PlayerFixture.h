@@ -98,6 +98,10 @@ protected:
         SceneObject* cross = world.CreateObject("CrossHair", panel);
         cross->AddComponent<LayoutRect>();
         crosshair = cross->AddComponent<Image>();
+        SceneObject* arm = world.CreateObject("Up", cross); // one of the crosshair's arms, a little see-through
+        arm->AddComponent<LayoutRect>();
+        crosshairArm = arm->AddComponent<Image>();
+        crosshairArm->color = {1, 1, 1, 0.9f};
         SceneObject* move = world.CreateObject("Move", panel);
         move->SetTag("Move");
         move->AddComponent<LayoutRect>();
@@ -144,6 +148,7 @@ protected:
     CNController* controller = nullptr;
     TestStick* stick = nullptr;
     Image* crosshair = nullptr;
+    Image* crosshairArm = nullptr;
 
 private:
     std::unique_ptr<SaveStore> store_;
