@@ -1,5 +1,6 @@
 #pragma once
-// An authored picture in both languages: shows the Chinese or the English sprite.
+// An authored picture in both languages: shows the Chinese or the English sprite, picked again on every
+// activation (so a picture made or shown after the scene load shows the run's language too).
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -15,6 +16,7 @@ public:
     std::string ChineseSprite;
     std::string EnglishSprite;
 
+    void OnActivate() override;
     void ChangLanguage(Language language);
 };
 
