@@ -154,25 +154,10 @@ void FloatingJoystick::Release() {
 
 void DynamicJoystick::OnFirstActivate() {
     moveThreshold = std::fabs(moveThreshold);
-    Joystick::OnFirstActivate();
-    Show(background.Get(), false);
+    FloatingJoystick::OnFirstActivate();
 }
 
 void DynamicJoystick::SetMoveThreshold(float v) { moveThreshold = std::fabs(v); }
-
-void DynamicJoystick::Press(const Vec2& screen) {
-    EnsureSetUp();
-    if (LayoutRect* bg = background.Get()) {
-        bg->SetAnchoredPosition(ScreenPointToAnchoredPosition(screen));
-        Show(bg, true);
-    }
-    Joystick::Press(screen);
-}
-
-void DynamicJoystick::Release() {
-    Show(background.Get(), false);
-    Joystick::Release();
-}
 
 void DynamicJoystick::HandleInput(float magnitude, const Vec2& normalised, const Vec2& radius) {
     if (magnitude > moveThreshold)

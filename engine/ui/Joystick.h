@@ -93,15 +93,13 @@ public:
 };
 
 // A floating stick whose base follows a finger pulled further than moveThreshold radii.
-class DynamicJoystick : public Joystick {
+class DynamicJoystick : public FloatingJoystick {
 public:
     float moveThreshold = 1;
 
     void OnFirstActivate() override;
     float MoveThreshold() const { return moveThreshold; }
     void SetMoveThreshold(float v);
-    void Press(const Vec2& screen) override;
-    void Release() override;
 
 protected:
     void HandleInput(float magnitude, const Vec2& normalised, const Vec2& radius) override;

@@ -31,25 +31,23 @@ const Json* Find(const Json& obj, std::string_view key) {
     return it == obj.end() ? nullptr : &*it;
 }
 
+// The member `key`, `fallback` when absent; `is` tells whether it has the wanted type.
+template <class T>
+T Member(const Json& obj, std::string_view key, T fallback, bool (Json::*is)() const noexcept, const char* want) {
+    const Json* v = Find(obj, key);
+    if (!v) return fallback;
+    if (!(v->*is)()) Wrong(key, want, *v);
+    return v->get<T>();
+}
+
 double Number(const Json& obj, std::string_view key, double fallback) {
-    const Json* v = Find(obj, key);
-    if (!v) return fallback;
-    if (!v->is_number()) Wrong(key, "a number", *v);
-    return v->get<double>();
+    return Member(obj, key, fallback, &Json::is_number, "a number");
 }
-
 std::string String(const Json& obj, std::string_view key, std::string_view fallback) {
-    const Json* v = Find(obj, key);
-    if (!v) return std::string(fallback);
-    if (!v->is_string()) Wrong(key, "a string", *v);
-    return v->get<std::string>();
+    return Member(obj, key, std::string(fallback), &Json::is_string, "a string");
 }
-
 bool Bool(const Json& obj, std::string_view key, bool fallback) {
-    const Json* v = Find(obj, key);
-    if (!v) return fallback;
-    if (!v->is_boolean()) Wrong(key, "true or false", *v);
-    return v->get<bool>();
+    return Member(obj, key, fallback, &Json::is_boolean, "true or false");
 }
 
 // The array member `key` (nullptr when absent).
