@@ -18,6 +18,11 @@ void HudToast::Show(const std::string& text) {
     StartRoutine(HideLater());
 }
 
+void HudToast::OnDeactivate() {
+    SceneObject* shown = label.Get();
+    if (shown && !shown->isDestroyed() && !isDestroyed() && shown->activeSelf()) shown->SetActive(false);
+}
+
 Routine HudToast::HideLater() {
     co_await WaitSeconds{kSeconds};
     if (SceneObject* still = label.Get()) still->SetActive(false);

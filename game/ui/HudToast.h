@@ -21,6 +21,8 @@ public:
     static HudToast* On(SceneObject* hud);
 
     void Show(const std::string& text);
+    // A HUD hidden with a toast up (its timers stop with it) shows no stale toast when it comes back.
+    void OnDeactivate() override;
 
 private:
     Routine HideLater();

@@ -161,6 +161,20 @@ TEST_F(CNControllerTest, ToastsStillHideAndShowAfterThePlayerDies) {
     EXPECT_EQ(shown(), "after") << "a toast asked for after death shows";
     Tick(151);
     EXPECT_EQ(shown(), "<hidden>");
+
+    // The HUD hidden while a toast is up: back again, it shows no stale toast.
+    controller->showToast("stale");
+    SceneObject* hud = toast->transform().parent()->gameObject();
+    hud->SetActive(false);
+    Tick(200);
+    hud->SetActive(true);
+    EXPECT_EQ(shown(), "<hidden>");
+
+    // The HUD gone (a scene change) with a toast up: nothing is left running.
+    controller->showToast("leaving");
+    world.Destroy(hud);
+    Tick(200);
+    EXPECT_EQ(controller->textToast.Get(), nullptr);
 }
 
 TEST_F(CNControllerTest, AmmunitionRefillsAddToTheTotalsAndTellTheWeaponInHand) {
