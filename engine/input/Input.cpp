@@ -45,20 +45,10 @@ struct NameEq {
     bool operator()(std::string_view a, std::string_view b) const { return a == b; }
 };
 
-enum class Kind : uint8_t { Key, MouseMove, MouseMotion, MouseButton, Wheel, MousePresent, Touch, PadConnect,
-                            PadButton, PadAxis };
-
-struct Event {
-    explicit Event(Kind k) : kind(k) {}
-    Kind kind;
-    int index = 0; // key slot, mouse button, finger, pad button or axis
-    bool flag = false;
-    TouchPhase phase = TouchPhase::Began;
-    Vec2 pos{0, 0};
-    Vec2 delta{0, 0};
-    float value = 0;
-    std::string name;
-};
+// The queue keeps the records of the feed calls themselves; a queued key's index is its slot, and a
+// queued touch's flag says it comes from the mouse.
+using Event = Input::FeedRecord;
+using Kind = Input::FeedRecord::Kind;
 
 constexpr int kMouseButtons = 3;
 constexpr float kAxisSensitivity = 3; // units per second towards a held direction
@@ -232,6 +222,7 @@ void Apply(State& s, const Event& e, float dt) {
         if (e.index == int(GamepadAxis::RightTrigger)) SetPadButton(s, GamepadButton::RightTrigger, v > 0.5f);
         break;
     }
+    case Kind::ReleaseAll: break; // never queued: it feeds the releases themselves
     }
 }
 
@@ -288,7 +279,6 @@ struct FeedScope {
     }
     ~FeedScope() { --g_feedDepth; }
 };
-using FK = Input::FeedRecord::Kind;
 
 } // namespace
 
@@ -408,104 +398,80 @@ void Input::SetStickDeadZone(float deadZone) { S().deadZone = std::clamp(deadZon
 // ---------------------------------------------------------------- feeding
 
 void Input::FeedKey(std::string_view name, bool down) {
-    FeedScope scope_({FK::Key, std::string(name), 0, down});
-    Event e{Kind::Key};
+    Event e{Kind::Key, std::string(name), 0, down};
+    FeedScope scope_(e);
     e.index = S().Slot(name); // a name the platform reports is a valid name from now on
-    e.flag = down;
     Queue(std::move(e));
 }
 
 void Input::FeedMouseMove(const Vec2& position) {
-    FeedScope scope_({FK::MouseMove, {}, 0, false, position});
-    Event e{Kind::MouseMove};
-    e.pos = position;
-    Queue(e);
+    Event e{Kind::MouseMove, {}, 0, false, position};
+    FeedScope scope_(e);
+    Queue(std::move(e));
     if (S().mouseAsTouch && S().feedLeftHeld) FeedTouch(0, TouchPhase::Moved, position);
 }
 
 void Input::FeedMouseMotion(const Vec2& position, const Vec2& delta) {
-    FeedScope scope_({FK::MouseMotion, {}, 0, false, position, delta});
-    Event e{Kind::MouseMotion};
-    e.pos = position;
-    e.delta = delta;
-    Queue(e);
+    Event e{Kind::MouseMotion, {}, 0, false, position, delta};
+    FeedScope scope_(e);
+    Queue(std::move(e));
     if (S().mouseAsTouch && S().feedLeftHeld) FeedTouch(0, TouchPhase::Moved, position);
 }
 
 void Input::FeedMouseButton(int button, bool down, const Vec2& position) {
-    FeedScope scope_({FK::MouseButton, {}, button, down, position});
+    Event e{Kind::MouseButton, {}, button, down, position};
+    FeedScope scope_(e);
     if (button < 0 || button >= kMouseButtons) return;
-    Event e{Kind::MouseButton};
-    e.index = button;
-    e.flag = down;
-    e.pos = position;
-    Queue(e);
+    Queue(std::move(e));
     State& s = S();
     if (button == 0 && down != s.feedLeftHeld) {
         s.feedLeftHeld = down;
-        if (s.mouseAsTouch) {
-            Event t{Kind::Touch};
-            t.index = 0;
-            t.phase = down ? TouchPhase::Began : TouchPhase::Ended;
-            t.pos = position;
-            t.flag = true; // from the mouse
-            Queue(t);
-        }
+        // From the mouse: flag set.
+        if (s.mouseAsTouch) Queue({Kind::Touch, {}, 0, true, position, {0, 0}, 0, down ? TouchPhase::Began : TouchPhase::Ended});
     }
 }
 
 void Input::FeedMouseWheel(const Vec2& delta) {
-    FeedScope scope_({FK::Wheel, {}, 0, false, {0, 0}, delta});
-    Event e{Kind::Wheel};
-    e.delta = delta;
-    Queue(e);
+    Event e{Kind::Wheel, {}, 0, false, {0, 0}, delta};
+    FeedScope scope_(e);
+    Queue(std::move(e));
 }
 
 void Input::FeedMousePresent(bool present) {
-    FeedScope scope_({FK::MousePresent, {}, 0, present});
-    Event e{Kind::MousePresent};
-    e.flag = present;
-    Queue(e);
+    Event e{Kind::MousePresent, {}, 0, present};
+    FeedScope scope_(e);
+    Queue(std::move(e));
 }
 
 void Input::FeedTouch(int fingerId, TouchPhase phase, const Vec2& position) {
-    FeedScope scope_({FK::Touch, {}, fingerId, false, position, {0, 0}, 0, phase});
+    Event e{Kind::Touch, {}, fingerId, false, position, {0, 0}, 0, phase};
+    FeedScope scope_(e);
     if (phase == TouchPhase::Stationary) return;
-    Event e{Kind::Touch};
-    e.index = fingerId;
-    e.phase = phase;
-    e.pos = position;
-    Queue(e);
+    Queue(std::move(e));
 }
 
 void Input::FeedGamepadConnected(bool connected, std::string name) {
-    FeedScope scope_({FK::PadConnect, name, 0, connected});
-    Event e{Kind::PadConnect};
-    e.flag = connected;
-    e.name = std::move(name);
+    Event e{Kind::PadConnect, std::move(name), 0, connected};
+    FeedScope scope_(e);
     Queue(std::move(e));
 }
 
 void Input::FeedGamepadButton(GamepadButton button, bool down) {
-    FeedScope scope_({FK::PadButton, {}, int(button), down});
+    Event e{Kind::PadButton, {}, int(button), down};
+    FeedScope scope_(e);
     if (button >= GamepadButton::Count) return;
-    Event e{Kind::PadButton};
-    e.index = int(button);
-    e.flag = down;
-    Queue(e);
+    Queue(std::move(e));
 }
 
 void Input::FeedGamepadAxis(GamepadAxis axis, float value) {
-    FeedScope scope_({FK::PadAxis, {}, int(axis), false, {0, 0}, {0, 0}, value});
+    Event e{Kind::PadAxis, {}, int(axis), false, {0, 0}, {0, 0}, value};
+    FeedScope scope_(e);
     if (axis >= GamepadAxis::Count) return;
-    Event e{Kind::PadAxis};
-    e.index = int(axis);
-    e.value = value;
-    Queue(e);
+    Queue(std::move(e));
 }
 
 void Input::ReleaseAll() {
-    FeedScope scope_({FK::ReleaseAll, {}, 0, false});
+    FeedScope scope_({Kind::ReleaseAll, {}, 0, false});
     State& s = S();
     for (auto& [name, slot] : s.keyIndex)
         if (s.keys[size_t(slot)].held) FeedKey(name, false);

@@ -90,8 +90,10 @@ public:
     // Focus lost: every held key, button and finger is let go (edges next frame).
     static void ReleaseAll();
 
-    // Sees every Feed* call a shell makes (not the ones the feed makes itself), so a recorder can
-    // keep them and feed them again in a replay. One observer; an empty function removes it.
+    // One feed call: what the queue keeps until the next frame, and what the feed observer sees.
+    // The observer sees every Feed* call a shell makes (not the ones the feed makes itself), so a
+    // recorder can keep them and feed them again in a replay. One observer; an empty function
+    // removes it.
     struct FeedRecord {
         enum class Kind { Key, MouseMove, MouseMotion, MouseButton, Wheel, MousePresent, Touch, PadConnect,
                           PadButton, PadAxis, ReleaseAll } kind;

@@ -65,7 +65,7 @@ float Joystick::Horizontal() const { return snapX ? Snap(input_.x, AxisOptions::
 float Joystick::Vertical() const { return snapY ? Snap(input_.y, AxisOptions::Vertical) : input_.y; }
 
 void Joystick::OnPointerDown(PointerEventData& e) {
-    if (!Input::touchEnabled()) return;
+    if (!pointerEvents_ || !Input::touchEnabled()) return;
     if (holder_ != kNoPointer && holder_ != e.pointerId) return; // held by another finger
     holder_ = e.pointerId;
     Press(e.position);
@@ -154,25 +154,10 @@ void FloatingJoystick::Release() {
 
 void DynamicJoystick::OnFirstActivate() {
     moveThreshold = std::fabs(moveThreshold);
-    Joystick::OnFirstActivate();
-    Show(background.Get(), false);
+    FloatingJoystick::OnFirstActivate();
 }
 
 void DynamicJoystick::SetMoveThreshold(float v) { moveThreshold = std::fabs(v); }
-
-void DynamicJoystick::Press(const Vec2& screen) {
-    EnsureSetUp();
-    if (LayoutRect* bg = background.Get()) {
-        bg->SetAnchoredPosition(ScreenPointToAnchoredPosition(screen));
-        Show(bg, true);
-    }
-    Joystick::Press(screen);
-}
-
-void DynamicJoystick::Release() {
-    Show(background.Get(), false);
-    Joystick::Release();
-}
 
 void DynamicJoystick::HandleInput(float magnitude, const Vec2& normalised, const Vec2& radius) {
     if (magnitude > moveThreshold)

@@ -10,7 +10,8 @@
 // reads vertical 0.
 // One pointer drives a stick at a time: a second finger landing on it is ignored, and only the
 // finger holding it releases it. The stick also follows Press/Drag/Release calls (for code that
-// reads raw touches itself), and ignores pointers while Input::touchEnabled() is off.
+// reads raw touches itself: such a stick turns pointer events off), and ignores pointers while
+// Input::touchEnabled() is off.
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
@@ -71,6 +72,8 @@ protected:
     float Snap(float value, AxisOptions axis) const;
     static constexpr int kNoPointer = -1000000;
 
+    bool pointerEvents_ = true; // false: only Press/Drag/Release move the stick
+
     LayoutRect* baseRect_ = nullptr;
     Ref<Canvas> canvas_;
     Vec2 input_{0, 0};
@@ -90,15 +93,13 @@ public:
 };
 
 // A floating stick whose base follows a finger pulled further than moveThreshold radii.
-class DynamicJoystick : public Joystick {
+class DynamicJoystick : public FloatingJoystick {
 public:
     float moveThreshold = 1;
 
     void OnFirstActivate() override;
     float MoveThreshold() const { return moveThreshold; }
     void SetMoveThreshold(float v);
-    void Press(const Vec2& screen) override;
-    void Release() override;
 
 protected:
     void HandleInput(float magnitude, const Vec2& normalised, const Vec2& radius) override;

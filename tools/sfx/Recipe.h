@@ -1,11 +1,11 @@
 #pragma once
 // The recipe table (assets/sfx/recipes.json) in memory.
 #include "tools/sfx/Effects.h"
-#include "tools/sfx/Json.h"
 #include "tools/sfx/Voice.h"
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ps::sfx {
@@ -71,6 +71,8 @@ struct Recipes {
     std::vector<MusicRecipe> music;
 };
 
-bool LoadRecipes(const JsonValue& doc, Recipes& out, std::string& error);
+// Parses the table's text. On failure returns false with `error` naming the place: a JSON syntax error with
+// its line, an unknown key, a member of the wrong type, a missing part.
+bool LoadRecipes(std::string_view text, Recipes& out, std::string& error);
 
 } // namespace ps::sfx

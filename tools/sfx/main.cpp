@@ -1,7 +1,6 @@
 // ps_sfx: renders the game's synthesised sounds from the recipe table.
 //   ps_sfx assets/sfx/recipes.json assets/resources/Sounds [name ...]
 // Each recipe path "Sounds/Name" becomes <out>/Name.wav. With names given, only those render.
-#include "tools/sfx/Json.h"
 #include "tools/sfx/Recipe.h"
 #include "tools/sfx/Render.h"
 #include "tools/sfx/Wav.h"
@@ -65,10 +64,9 @@ int main(int argc, char** argv) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    JsonValue doc;
     std::string error;
     Recipes recipes;
-    if (!ParseJson(text.str(), doc, error) || !LoadRecipes(doc, recipes, error)) {
+    if (!LoadRecipes(text.str(), recipes, error)) {
         std::cerr << "ps_sfx: " << argv[1] << ": " << error << "\n";
         return 1;
     }

@@ -14,6 +14,7 @@
 #include "game/host/ClientIdeMessage.h"
 #include "game/host/HostTypes.h"
 #include "engine/audio/AudioTypes.h"
+#include "game/state/GameSession.h"
 #include "game/ui/UiTypes.h"
 
 namespace ps::game::testing {
@@ -27,6 +28,7 @@ protected:
         RegisterHostTypes();
         Paths::SetAssets(PS_ASSETS_DIR);
         SceneLoader::ResetForTests();
+        GameSession::Reset(); // the first scene's language manager and audio manager come anew
         Resources::ClearCache();
         Screen::SetSize(1280, 720);
         HostBridge::SetCurrent(&host);
@@ -35,6 +37,7 @@ protected:
     void TearDown() override {
         Log::SetQuiet(false);
         HostBridge::SetCurrent(nullptr);
+        GameSession::Reset();
     }
 
     // Loads the first scene, whose object carries the receiver.
