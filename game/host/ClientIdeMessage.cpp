@@ -361,7 +361,7 @@ void ClientIdeMessage::callAbPath(const std::vector<std::string>& paths) {
 }
 
 void ClientIdeMessage::abMask(const std::string& text) {
-    if (SendToFirst(world(), "QADMask", "Show", text) != SendResult::Delivered)
+    if (SendToFirst(world(), HostTargets::QADMask, HostTargetMessages::Show, text) != SendResult::Delivered)
         Log::Error("abMask: no QADMask in the loaded scenes");
 }
 
@@ -403,41 +403,42 @@ bool ReadNativePayload(const std::string& json, const char* noRecordText, const 
 
 void ClientIdeMessage::callNaviteData(const std::string& json) {
     if (!ReadNativePayload(json, "原生加载失败", "callNaviteData")) return;
-    if (SendToFirst(world(), "ADCanvasInfo", "showNativeAD", json) == SendResult::NoTarget)
+    if (SendToFirst(world(), HostTargets::ADCanvasInfo, HostTargetMessages::showNativeAD, json) == SendResult::NoTarget)
         Log::Info("请添加广告预制体");
 }
 
 void ClientIdeMessage::hideNavite() {
-    if (SendToFirst(world(), "ADCanvasInfo", "onCallNativeClose") == SendResult::NoTarget)
+    if (SendToFirst(world(), HostTargets::ADCanvasInfo, HostTargetMessages::onCallNativeClose) == SendResult::NoTarget)
         Log::Info("请添加广告预制体");
 }
 
 void ClientIdeMessage::callIconNaviteData(const std::string& json) {
     if (!ReadNativePayload(json, "原生ICON加载失败", "callIconNaviteData")) return;
-    if (SendToFirst(world(), "ADCanvasIconInfo", "showNativeAD", json) == SendResult::NoTarget)
+    if (SendToFirst(world(), HostTargets::ADCanvasIconInfo, HostTargetMessages::showNativeAD, json) == SendResult::NoTarget)
         Log::Info("请添加广告预制体");
 }
 
 void ClientIdeMessage::IconSetActive(const std::string& text) {
-    if (SendToFirst(world(), "ADCanvasIconInfo", "setIconShow", text == "true" ? 1 : 0) != SendResult::Delivered)
+    if (SendToFirst(world(), HostTargets::ADCanvasIconInfo, HostTargetMessages::setIconShow,
+                    text == "true" ? 1 : 0) != SendResult::Delivered)
         Log::Error("IconSetActive: no ADCanvasIconInfo in the loaded scenes");
 }
 
 void ClientIdeMessage::hideIconNavite() {
-    if (SendToFirst(world(), "ADCanvasIconInfo", "onCallNativeClose") == SendResult::NoTarget)
+    if (SendToFirst(world(), HostTargets::ADCanvasIconInfo, HostTargetMessages::onCallNativeClose) == SendResult::NoTarget)
         Log::Info("请添加ICON广告预制体");
 }
 
 void ClientIdeMessage::callSHowPP(const std::string& text) {
-    const char* op = text == "jump" ? "openGame" : "showPPScene";
-    if (SendToFirst(world(), "QPrivacyPolicy", op) != SendResult::Delivered)
+    const MessageId<> op = text == "jump" ? HostTargetMessages::openGame : HostTargetMessages::showPPScene;
+    if (SendToFirst(world(), HostTargets::QPrivacyPolicy, op) != SendResult::Delivered)
         Log::Error("callSHowPP: no QPrivacyPolicy in the loaded scenes");
 }
 
 void ClientIdeMessage::OpenPrivacyPolicy(const std::string&) { SceneLoader::LoadScene("QPrivacyPolicy"); }
 
 void ClientIdeMessage::SetAutoVideoAd(const std::string& seconds) {
-    if (SendToFirst(world(), "QAutomaticPollingAd", "OnChengeShow", seconds) != SendResult::Delivered)
+    if (SendToFirst(world(), HostTargets::QAutomaticPollingAd, HostTargetMessages::OnChengeShow, seconds) != SendResult::Delivered)
         Log::Error("SetAutoVideoAd: no QAutomaticPollingAd in the loaded scenes");
 }
 
