@@ -6,6 +6,7 @@
 #include "engine/anim/LineRenderer.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TrailRenderer.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -59,6 +60,19 @@ void CNController::DeclareMessages(MessageTable& t) {
     t.On(M::add2Gun, &CNController::add2Gun);
     t.On(M::addShotGun, &CNController::addShotGun);
     t.On(M::addPumpkin, &CNController::addPumpkin);
+}
+
+void CNController::Describe(TypeBuilder<CNController>& b) {
+    b.Field("movementSpeed", &CNController::movementSpeed)
+        .Field("inAirControl", &CNController::inAirControl)
+        .Field("maxVelocityChange", &CNController::maxVelocityChange)
+        .Field("limitDiagonalSpeed", &CNController::limitDiagonalSpeed)
+        .Field("playerWeapons", &CNController::playerWeapons)
+        .Field("concrete", &CNController::concrete)
+        .Field("painSound", &CNController::painSound)
+        .Field("die", &CNController::die)
+        .Field("HP", &CNController::HP)
+        .Field("audioStepLengthWalk", &CNController::audioStepLengthWalk);
 }
 
 void CNController::ResetForTests() {

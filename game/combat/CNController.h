@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/TypeFwd.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
@@ -24,6 +25,8 @@ namespace ps::game {
 
 class CNController : public Behaviour {
 public:
+    static void Describe(TypeBuilder<CNController>& b);
+
     // Authored.
     float movementSpeed = 5;      // walking speed, units per second
     float inAirControl = 0.1f;    // share of movementSpeed available in the air
