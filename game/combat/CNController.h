@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/TypeFwd.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
