@@ -159,6 +159,10 @@ std::shared_ptr<void> Load(std::type_index type, const std::string& path, LoadCo
 }
 
 void CheckName(const std::string& kind, const std::string& path, LoadContext& ctx, const std::string& field) {
+    if (kind == "template") {
+        if (!Resources::Exists(path)) ctx.Error("field " + field + ": no template at '" + path + "'");
+        return;
+    }
     auto& checks = cache().nameChecks;
     auto it = checks.find(kind);
     if (it == checks.end()) return; // nothing registered to look them up (a module not in this program)

@@ -59,7 +59,7 @@ public:
             std::move(kind));
     }
     // Resources known by name only (sprites, drawn on first use): `exists` tells whether a name is
-    // there, for the fields that name them (TypeBuilder::ResourceName).
+    // there, for the fields that name them (TypeBuilder::ResourceName). "template" is built in.
     static void RegisterNameCheck(const std::string& kind, std::function<bool(const std::string& path)> exists);
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path) {

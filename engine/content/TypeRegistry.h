@@ -189,17 +189,26 @@ public:
         return *this;
     }
 
-    // A text field naming a resource of `kind` ("sprite") whose presence Resources checks at load.
-    template <class C>
-    TypeBuilder& ResourceName(const char* name, std::string C::*member, std::string kind) {
+    // A text field (or a list of them) naming a resource of `kind` ("sprite", "template") whose
+    // presence Resources checks at load; the name is kept either way.
+    template <class S, class C>
+        requires std::is_same_v<S, std::string> || std::is_same_v<S, std::vector<std::string>>
+    TypeBuilder& ResourceName(const char* name, S C::*member, std::string kind) {
         Field(name, member);
         FieldInfo& f = *FindMut(name);
-        f.kind = kind;
+        f.kind = std::is_same_v<S, std::string> ? kind : "list<" + kind + ">";
         auto read = f.read;
         f.read = [read, member, kind, fieldName = std::string(name)](Component* c, const Json& j, LoadContext& ctx) {
+            const int errorsBefore = ctx.errors;
             read(c, j, ctx);
-            const std::string& value = static_cast<C*>(static_cast<T*>(c))->*member;
-            if (j.is_string() && !value.empty()) resource_field::CheckName(kind, value, ctx, fieldName);
+            if (ctx.errors != errorsBefore) return; // a value of the wrong kind: already reported
+            const S& value = static_cast<C*>(static_cast<T*>(c))->*member;
+            if constexpr (std::is_same_v<S, std::string>) {
+                if (!value.empty()) resource_field::CheckName(kind, value, ctx, fieldName);
+            } else {
+                for (const std::string& v : value)
+                    if (!v.empty()) resource_field::CheckName(kind, v, ctx, fieldName);
+            }
         };
         return *this;
     }

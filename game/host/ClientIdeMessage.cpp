@@ -9,6 +9,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -526,6 +527,26 @@ Result<PictureRef> ClientIdeMessage::ConvertFromBase64(std::string_view base64St
     picture->image = std::make_shared<const DecodedImage>(std::move(image).value());
     picture->pivot = {0.5f, 0.5f};
     return Result<PictureRef>::Ok(PictureRef(std::move(picture)));
+}
+
+void ClientIdeMessage::Describe(TypeBuilder<ClientIdeMessage>& b) {
+    auto names = [](std::span<const std::string> n) { return std::vector<std::string>(n.begin(), n.end()); };
+    b.Field("width", &ClientIdeMessage::width)
+        .Field("height", &ClientIdeMessage::height)
+        .EnumField("initChannel", &ClientIdeMessage::initChannel, names(ChannelNames()))
+        .Field("mail", &ClientIdeMessage::mail)
+        .Field("AGE", &ClientIdeMessage::AGE)
+        .Field("SCIauthor", &ClientIdeMessage::SCIauthor)
+        .Field("SCInumber", &ClientIdeMessage::SCInumber)
+        .Field("showMail", &ClientIdeMessage::showMail)
+        .Field("moreGames", &ClientIdeMessage::moreGames)
+        .Field("ysclBtn", &ClientIdeMessage::ysclBtn)
+        .Field("showAdIcon", &ClientIdeMessage::showAdIcon)
+        .Field("showLogout", &ClientIdeMessage::showLogout)
+        .Field("showExit", &ClientIdeMessage::showExit)
+        .Field("showSideCard", &ClientIdeMessage::showSideCard)
+        .EnumField("platform", &ClientIdeMessage::platform, names(PlatformNames()))
+        .Field("safeSize", &ClientIdeMessage::safeSize);
 }
 
 } // namespace ps::game

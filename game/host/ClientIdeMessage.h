@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/platform/Result.h"
@@ -39,6 +40,8 @@ class QOperateFunction;
 
 class ClientIdeMessage : public Behaviour {
 public:
+    static void Describe(TypeBuilder<ClientIdeMessage>& b);
+
     static Ref<ClientIdeMessage> Instance;
 
     // Callback slots and queues (filled by ClientIdeSystem, emptied by answers).

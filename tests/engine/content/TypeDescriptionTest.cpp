@@ -32,13 +32,15 @@ struct Rifle : Gun {
     std::vector<std::shared_ptr<Clip>> steps;
     std::shared_ptr<const Template> shell;
     std::string icon;
+    std::vector<std::string> spares; // template names
     static void Describe(TypeBuilder<Rifle>& b) {
         b.Inherit<Gun>()
             .Field("spread", &Rifle::spread)
             .Field("fire", &Rifle::fire)
             .Field("steps", &Rifle::steps)
             .Field("shell", &Rifle::shell)
-            .ResourceName("icon", &Rifle::icon, "sprite");
+            .ResourceName("icon", &Rifle::icon, "sprite")
+            .ResourceName("spares", &Rifle::spares, "template");
     }
 };
 
@@ -92,7 +94,7 @@ TEST_F(TypeDescriptionTest, RegisteringATypeTakesTheFieldsItDescribes) {
     std::vector<std::string> names;
     for (const FieldInfo& f : rifle->fields) names.push_back(f.name + ":" + f.kind);
     EXPECT_EQ(names, (std::vector<std::string>{"rounds:int", "spread:float", "fire:resource", "steps:list<resource>",
-                                               "shell:resource", "icon:sprite"}));
+                                               "shell:resource", "icon:sprite", "spares:list<template>"}));
     EXPECT_EQ(rifle->FindField("rounds")->defaultValue, Json(30));
 }
 
@@ -102,7 +104,8 @@ TEST_F(TypeDescriptionTest, ResourceFieldsLoadThroughResourcesAndReportWhatIsMis
                       {"fire", "Clips/Here"},
                       {"steps", {"Clips/Here", nullptr}},
                       {"shell", "Prefabs/Crate"},
-                      {"icon", "Icons/Known"}},
+                      {"icon", "Icons/Known"},
+                      {"spares", {"Prefabs/Crate", ""}}},
                      errors);
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -121,9 +124,14 @@ TEST_F(TypeDescriptionTest, ResourceFieldsLoadThroughResourcesAndReportWhatIsMis
     EXPECT_EQ(written["steps"], Json::array({"Clips/Here", nullptr}));
     EXPECT_EQ(written["shell"], "Prefabs/Crate");
     EXPECT_EQ(written["icon"], "Icons/Known");
+    EXPECT_EQ(written["spares"], Json::array({"Prefabs/Crate", ""}));
 
     errors.clear();
-    r = Build({{"fire", "Clips/Gone"}, {"steps", {"Clips/Lost"}}, {"shell", "Prefabs/Gone"}, {"icon", "Icons/Gone"}},
+    r = Build({{"fire", "Clips/Gone"},
+               {"steps", {"Clips/Lost"}},
+               {"shell", "Prefabs/Gone"},
+               {"icon", "Icons/Gone"},
+               {"spares", {"Prefabs/Crate", "Prefabs/Lost"}}},
               errors);
     ASSERT_NE(r, nullptr);
     // (Fields are read in the file object's key order.)
@@ -131,14 +139,16 @@ TEST_F(TypeDescriptionTest, ResourceFieldsLoadThroughResourcesAndReportWhatIsMis
                           "rifle.json: field fire: no clip at 'Clips/Gone'",
                           "rifle.json: field icon: no sprite at 'Icons/Gone'",
                           "rifle.json: field shell: no template at 'Prefabs/Gone'",
+                          "rifle.json: field spares: no template at 'Prefabs/Lost'",
                           "rifle.json: field steps: no clip at 'Clips/Lost'",
                       }));
     EXPECT_EQ(r->fire, nullptr);
     EXPECT_EQ(r->icon, "Icons/Gone") << "the name is kept: a sprite may be registered later";
 
     errors.clear();
-    Build({{"fire", 3}}, errors);
-    EXPECT_EQ(errors, std::vector<std::string>{"rifle.json: field fire wants a resource path"});
+    Build({{"fire", 3}, {"icon", 4}}, errors);
+    EXPECT_EQ(errors, (std::vector<std::string>{"rifle.json: field fire wants a resource path",
+                                                "rifle.json: field icon has a value of the wrong kind"}));
 }
 
 TEST(TypeDescriptionDeathTest, InheritingAnUnregisteredBaseStopsAtStartUp) {
