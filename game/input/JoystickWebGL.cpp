@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+
+#include "engine/ui/UiFields.h"
 
 namespace ps::game {
 
@@ -81,6 +84,10 @@ Vec2 JoystickWebGL::ScreenPointToAnchoredPosition(const Vec2& screenPosition) co
     if (!base || !bg || !base->ScreenPointToLocal(screenPosition, local)) return {0, 0};
     Vec2 size = base->size();
     return local - bg->anchorMax * size + base->pivot * size;
+}
+
+void JoystickWebGL::Describe(TypeBuilder<JoystickWebGL>& b) {
+    ui_fields::JoystickFields(b);
 }
 
 } // namespace ps::game

@@ -4,6 +4,7 @@
 //   input = (finger - background centre) / (radius x canvas scale factor), y up; only the chosen
 //   axes count; at or below deadZone it is zero, above 1 it is normalised; the handle sits at
 //   input x radius x handleRange.
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,8 @@ namespace ps::game {
 
 class JoystickWebGL : public Behaviour {
 public:
+    static void Describe(TypeBuilder<JoystickWebGL>& b);
+
     float handleRange = 1; // in background radii
     float deadZone = 0;
     AxisOptions axisOptions = AxisOptions::Both;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/TypeFwd.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/input/JoystickWebGL.h"
@@ -12,6 +13,8 @@ namespace ps::game {
 
 class VariableJoystickWebGL : public JoystickWebGL {
 public:
+    static void Describe(TypeBuilder<VariableJoystickWebGL>& b);
+
     float moveThreshold = 1;
     JoystickType joystickType = JoystickType::Fixed;
     Vec2 fixedPosition{0, 0};
