@@ -15,6 +15,7 @@ void RegisterUiTypes() {
     registry.Register<BKMusic>("BKMusic");
     registry.Register<AudioEffect>("AudioEffect");
 
+    // The language components are still described here; their pictures are checked sprite names.
     registry.Register<LanguageManager>("LanguageManager");
     registry.Register<LanguageTextComponent>("LanguageTextComponent")
         .Field("mText", &LanguageTextComponent::mText)
@@ -24,8 +25,8 @@ void RegisterUiTypes() {
         .Field("TextArr2", &LanguageTextComponent::TextArr2);
     registry.Register<LanguageImageComponent>("LanguageImageComponent")
         .Field("mImage", &LanguageImageComponent::mImage)
-        .Field("ChineseSprite", &LanguageImageComponent::ChineseSprite)
-        .Field("EnglishSprite", &LanguageImageComponent::EnglishSprite);
+        .ResourceName("ChineseSprite", &LanguageImageComponent::ChineseSprite, "sprite")
+        .ResourceName("EnglishSprite", &LanguageImageComponent::EnglishSprite, "sprite");
 }
 
 } // namespace ps::game
