@@ -2,7 +2,6 @@
 
 #include "engine/anim/AnimFields.h"
 #include "engine/anim/EffectSystem.h"
-#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

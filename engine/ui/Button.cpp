@@ -1,7 +1,5 @@
 #include "engine/ui/Button.h"
 
-#include "engine/content/TypeRegistry.h"
-
 #include "engine/ui/UiFields.h"
 
 namespace ps {

@@ -1,10 +1,8 @@
 #include "engine/ui/Image.h"
 
-#include "engine/content/TypeRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/LayoutRect.h"
-
 #include "engine/ui/UiFields.h"
 
 namespace ps {

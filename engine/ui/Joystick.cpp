@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-
 #include "engine/ui/UiFields.h"
 
 namespace ps {

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/content/TypeRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-
 #include "engine/ui/UiFields.h"
 
 namespace ps {

@@ -1,7 +1,5 @@
 #include "engine/ui/Text.h"
 
-#include "engine/content/TypeRegistry.h"
-
 #include "engine/ui/UiFields.h"
 
 namespace ps {

@@ -1,9 +1,7 @@
 #include "engine/ui/Toggle.h"
 
-#include "engine/content/TypeRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ToggleGroup.h"
-
 #include "engine/ui/UiFields.h"
 
 namespace ps {

@@ -2,11 +2,9 @@
 
 #include <cmath>
 
-#include "engine/content/TypeRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
-
 #include "engine/ui/UiFields.h"
 
 namespace ps::game {
