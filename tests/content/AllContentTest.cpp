@@ -10,6 +10,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
@@ -109,10 +110,11 @@ TEST_F(AllContentTest, EveryTemplateBuildsWithoutAWarning) {
     for (const std::string& path : templates) {
         SCOPED_TRACE(path);
         LogCapture log;
-        SceneObject* o = Resources::Instantiate(path);
-        EXPECT_NE(o, nullptr) << path;
+        // Held by handle: a template of a single-instance manager removes its own copy.
+        Ref<SceneObject> o = Resources::Instantiate(path);
+        EXPECT_TRUE(o) << path;
         for (int i = 0; i < 10; ++i) runtime.Step(1 / 60.f);
-        if (o && !o->isDestroyed()) runtime.world().Destroy(o);
+        if (SceneObject* live = o.Get(); live && !live->isDestroyed()) runtime.world().Destroy(live);
         runtime.Step(1 / 60.f);
         const auto problems = Problems(log);
         EXPECT_TRUE(problems.empty()) << "template " << path << ":" << Joined(problems);
