@@ -1,6 +1,7 @@
 #pragma once
 // A button: onClick runs when a pointer that pressed it is released over it, while the button is
 // interactable.
+#include "engine/content/TypeFwd.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
@@ -8,6 +9,8 @@ namespace ps {
 
 class Button : public Selectable, public IPointerClickHandler {
 public:
+    static void Describe(TypeBuilder<Button>& b);
+
     UiEvent<> onClick;
 
     void OnPointerClick(PointerEventData& e) override;

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
@@ -57,6 +58,10 @@ void Canvas::Place(int w, int h) {
         r->anchoredPosition = {0, 0};
         r->sizeDelta = size_;
     }
+}
+
+void Canvas::Describe(TypeBuilder<Canvas>& b) {
+    b.Field("sortOrder", &Canvas::sortOrder);
 }
 
 } // namespace ps

@@ -8,6 +8,7 @@
 // top-left, y down) while local layout runs in canvas units with y up: its world matrix is a move
 // to the screen centre and a scale of (s, -s, 1), s being the scale factor (a CanvasScaler on the
 // same object sets it, else 1). Its rectangle is the screen in canvas units.
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -15,6 +16,8 @@ namespace ps {
 
 class Canvas : public Component {
 public:
+    static void Describe(TypeBuilder<Canvas>& b);
+
     int sortOrder = 0;
 
     void OnActivate() override;

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -46,6 +47,13 @@ float CanvasGroup::AlphaOf(const SceneObject* o) {
         if (g->ignoreParentGroups) return a;
     }
     return a;
+}
+
+void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& b) {
+    b.Field("alpha", &CanvasGroup::alpha)
+        .Field("interactable", &CanvasGroup::interactable)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
 } // namespace ps

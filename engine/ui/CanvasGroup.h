@@ -3,6 +3,7 @@
 // not block raycasts lets pointers pass through everything below it; a group that is not
 // interactable disables every widget below it. ignoreParentGroups stops the groups above from
 // counting.
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Component.h"
 #include "engine/ui/UiElement.h"
 
@@ -12,6 +13,8 @@ class SceneObject;
 
 class CanvasGroup : public Component, public UiElement {
 public:
+    static void Describe(TypeBuilder<CanvasGroup>& b);
+
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/content/TypeRegistry.h"
+
 namespace ps {
 
 float CanvasScaler::ScaleFor(float w, float h) const {
@@ -11,6 +13,13 @@ float CanvasScaler::ScaleFor(float w, float h) const {
     const float logW = std::log2(w / referenceResolution.x);
     const float logH = std::log2(h / referenceResolution.y);
     return std::exp2(logW + (logH - logW) * m);
+}
+
+void CanvasScaler::Describe(TypeBuilder<CanvasScaler>& b) {
+    b.EnumField("uiScaleMode", &CanvasScaler::uiScaleMode, {"ConstantPixelSize", "ScaleWithScreenSize"})
+        .Field("referenceResolution", &CanvasScaler::referenceResolution)
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+        .Field("scaleFactor", &CanvasScaler::scaleFactor);
 }
 
 } // namespace ps

@@ -4,6 +4,7 @@
 // height (1) or a blend in between (geometric mean of the two scales at 0.5).
 #include <cstdint>
 
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -13,6 +14,8 @@ enum class UiScaleMode : uint8_t { ConstantPixelSize, ScaleWithScreenSize };
 
 class CanvasScaler : public Component {
 public:
+    static void Describe(TypeBuilder<CanvasScaler>& b);
+
     UiScaleMode uiScaleMode = UiScaleMode::ScaleWithScreenSize;
     Vec2 referenceResolution{1280, 720};
     float matchWidthOrHeight = 0;

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/LayoutRect.h"
+#include "engine/ui/UiFields.h"
 
 namespace ps {
 
@@ -43,6 +44,23 @@ void Image::Emit(UiDrawList& list, const UiScreenRect& where, float groupAlpha) 
         q.fillOrigin = fillOrigin;
         q.fillClockwise = fillClockwise;
     }
+}
+
+void Image::Describe(TypeBuilder<Image>& b) {
+    ui_fields::GraphicFields(b)
+        .ResourceName("sprite", &Image::sprite, "sprite")
+        // "type" names the component in scene files, so the image's own type is "imageType" there.
+        .EnumField("imageType", &Image::type, {"Simple", "Filled"})
+        .EnumField("fillMethod", &Image::fillMethod, {"Horizontal", "Vertical", "Radial360"})
+        .Field("fillAmount", &Image::fillAmount)
+        .Field("fillOrigin", &Image::fillOrigin)
+        .Field("fillClockwise", &Image::fillClockwise)
+        .Field("cornerRadius", &Image::cornerRadius)
+        .Field("borderWidth", &Image::borderWidth)
+        .Field("borderColor", &Image::borderColor)
+        .Field("shadowSize", &Image::shadowSize)
+        .Field("shadowColor", &Image::shadowColor)
+        .Field("shadowOffset", &Image::shadowOffset);
 }
 
 } // namespace ps

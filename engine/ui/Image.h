@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/content/TypeFwd.h"
 #include "engine/ui/Graphic.h"
 
 namespace ps {
@@ -15,6 +16,8 @@ enum class FillMethod : uint8_t { Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic {
 public:
+    static void Describe(TypeBuilder<Image>& b);
+
     std::string sprite; // "" = plain colour; else a sprite name (assets/resources/<name>.png)
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiFields.h"
 
 namespace ps {
 
@@ -225,6 +226,22 @@ void VariableJoystick::Release() {
 void VariableJoystick::HandleInput(float magnitude, const Vec2& normalised, const Vec2& radius) {
     variable_stick::Follow(background.Get(), joystickType, moveThreshold, magnitude, normalised, radius);
     Joystick::HandleInput(magnitude, normalised, radius);
+}
+
+void FixedJoystick::Describe(TypeBuilder<FixedJoystick>& b) {
+    ui_fields::JoystickFields(b);
+}
+
+void FloatingJoystick::Describe(TypeBuilder<FloatingJoystick>& b) {
+    ui_fields::JoystickFields(b);
+}
+
+void DynamicJoystick::Describe(TypeBuilder<DynamicJoystick>& b) {
+    ui_fields::JoystickFields(b).Field("moveThreshold", &DynamicJoystick::moveThreshold);
+}
+
+void VariableJoystick::Describe(TypeBuilder<VariableJoystick>& b) {
+    ui_fields::VariableJoystickFields(b);
 }
 
 } // namespace ps

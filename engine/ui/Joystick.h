@@ -14,6 +14,7 @@
 // Input::touchEnabled() is off.
 #include <cstdint>
 
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRect.h"
@@ -82,11 +83,16 @@ protected:
 };
 
 // The stick stays where it was placed.
-class FixedJoystick : public Joystick {};
+class FixedJoystick : public Joystick {
+public:
+    static void Describe(TypeBuilder<FixedJoystick>& b);
+};
 
 // The base appears under the finger where it lands and hides when it lifts.
 class FloatingJoystick : public Joystick {
 public:
+    static void Describe(TypeBuilder<FloatingJoystick>& b);
+
     void OnFirstActivate() override;
     void Press(const Vec2& screen) override;
     void Release() override;
@@ -95,6 +101,8 @@ public:
 // A floating stick whose base follows a finger pulled further than moveThreshold radii.
 class DynamicJoystick : public FloatingJoystick {
 public:
+    static void Describe(TypeBuilder<DynamicJoystick>& b);
+
     float moveThreshold = 1;
 
     void OnFirstActivate() override;
@@ -121,6 +129,8 @@ void Follow(LayoutRect* background, JoystickType type, float moveThreshold, floa
 // One stick that can be any of the three, switched with SetMode.
 class VariableJoystick : public Joystick {
 public:
+    static void Describe(TypeBuilder<VariableJoystick>& b);
+
     float moveThreshold = 1;
     JoystickType joystickType = JoystickType::Fixed;
     Vec2 fixedPosition{0, 0}; // the base's place in fixed mode, taken at first activation

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -164,6 +165,14 @@ void LayoutRect::GetScreenCorners(Vec2 corners[4]) const {
         Vec4 w = m * Vec4(local[i], 0, 1);
         corners[i] = {w.x, w.y};
     }
+}
+
+void LayoutRect::Describe(TypeBuilder<LayoutRect>& b) {
+    b.Field("anchorMin", &LayoutRect::anchorMin)
+        .Field("anchorMax", &LayoutRect::anchorMax)
+        .Field("pivot", &LayoutRect::pivot)
+        .Field("anchoredPosition", &LayoutRect::anchoredPosition)
+        .Field("sizeDelta", &LayoutRect::sizeDelta);
 }
 
 } // namespace ps

@@ -16,6 +16,7 @@
 //
 // Screen space: under a root canvas, world positions are screen pixels (origin top-left, y down);
 // see Canvas.h.
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/UiDrawList.h"
@@ -27,6 +28,8 @@ class Canvas;
 
 class LayoutRect : public Component, public UiElement {
 public:
+    static void Describe(TypeBuilder<LayoutRect>& b);
+
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};

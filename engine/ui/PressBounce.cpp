@@ -1,5 +1,6 @@
 #include "engine/ui/PressBounce.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSystem.h"
 
@@ -18,6 +19,12 @@ void PressBounce::OnPointerUp(PointerEventData&) {
 void PressBounce::OnDeactivate() {
     Tweens::KillAll(gameObject());
     transform().SetLocalScale({1, 1, 1});
+}
+
+void PressBounce::Describe(TypeBuilder<PressBounce>& b) {
+    b.Field("pressedScale", &PressBounce::pressedScale)
+        .Field("downTime", &PressBounce::downTime)
+        .Field("upTime", &PressBounce::upTime);
 }
 
 } // namespace ps

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/UiFields.h"
 
 namespace ps {
 
@@ -148,6 +149,17 @@ void ScrollView::RefreshUi() {
         const Vec2 fix = ClampOffset({0, 0});
         if (fix != Vec2(0, 0)) c->SetAnchoredPosition(c->AnchoredPosition() + fix);
     }
+}
+
+void ScrollView::Describe(TypeBuilder<ScrollView>& b) {
+    b.Field("content", &ScrollView::content)
+        .Field("viewport", &ScrollView::viewport)
+        .Field("horizontal", &ScrollView::horizontal)
+        .Field("vertical", &ScrollView::vertical)
+        .EnumField("movementType", &ScrollView::movementType, {"Unrestricted", "Clamped"})
+        .Field("scrollSensitivity", &ScrollView::scrollSensitivity)
+        .Field("mask", &ScrollView::mask);
+    ui_fields::Calls(b, "onValueChanged", &ScrollView::onValueChanged);
 }
 
 } // namespace ps

@@ -6,6 +6,7 @@
 // a child of the viewport, neither turned nor scaled against it.
 #include <cstdint>
 
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/PointerEvents.h"
@@ -26,6 +27,8 @@ class ScrollView : public Behaviour,
                    public IEndDragHandler,
                    public IScrollHandler {
 public:
+    static void Describe(TypeBuilder<ScrollView>& b);
+
     Ref<LayoutRect> content;
     Ref<LayoutRect> viewport;
     bool horizontal = true;

@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UiFields.h"
 
 namespace ps {
 
@@ -102,6 +103,18 @@ void Slider::RefreshUi() {
         value = Clamped(value);
         UpdateVisuals();
     }
+}
+
+void Slider::Describe(TypeBuilder<Slider>& b) {
+    ui_fields::SelectableFields(b)
+        .Field("minValue", &Slider::minValue)
+        .Field("maxValue", &Slider::maxValue)
+        .Field("value", &Slider::value)
+        .Field("wholeNumbers", &Slider::wholeNumbers)
+        .EnumField("direction", &Slider::direction, {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"})
+        .Field("fillRect", &Slider::fillRect)
+        .Field("handleRect", &Slider::handleRect);
+    ui_fields::Calls(b, "onValueChanged", &Slider::onValueChanged);
 }
 
 } // namespace ps

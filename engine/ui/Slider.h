@@ -4,6 +4,7 @@
 // handle's parent, else the fill's parent, else the slider itself). wholeNumbers rounds it.
 #include <cstdint>
 
+#include "engine/content/TypeFwd.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
@@ -14,6 +15,8 @@ enum class SliderDirection : uint8_t { LeftToRight, RightToLeft, BottomToTop, To
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
+    static void Describe(TypeBuilder<Slider>& b);
+
     float minValue = 0;
     float maxValue = 1;
     float value = 0;

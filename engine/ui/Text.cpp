@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ui/UiFields.h"
+
 namespace ps {
 
 void Text::Emit(UiDrawList& list, const UiScreenRect& where, float groupAlpha) const {
@@ -19,6 +21,20 @@ void Text::Emit(UiDrawList& list, const UiScreenRect& where, float groupAlpha) c
     t.outlineColor = outlineColor;
     t.outlineColor.a *= groupAlpha * tint_.a;
     t.lineSpacing = lineSpacing;
+}
+
+void Text::Describe(TypeBuilder<Text>& b) {
+    ui_fields::GraphicFields(b)
+        .Field("text", &Text::text)
+        .Field("fontSize", &Text::fontSize)
+        .EnumField("alignment", &Text::alignment,
+                   {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft",
+                    "LowerCenter", "LowerRight"})
+        .Field("wrap", &Text::wrap)
+        .Field("richText", &Text::richText)
+        .Field("outlineWidth", &Text::outlineWidth)
+        .Field("outlineColor", &Text::outlineColor)
+        .Field("lineSpacing", &Text::lineSpacing);
 }
 
 } // namespace ps

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/content/TypeFwd.h"
 #include "engine/ui/Graphic.h"
 
 namespace ps {
@@ -16,6 +17,8 @@ enum class TextAnchor : uint8_t {
 
 class Text : public Graphic {
 public:
+    static void Describe(TypeBuilder<Text>& b);
+
     std::string text;
     float fontSize = 24;
     TextAnchor alignment = TextAnchor::UpperLeft;

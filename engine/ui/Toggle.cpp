@@ -2,6 +2,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiFields.h"
 
 namespace ps {
 
@@ -67,6 +68,14 @@ void Toggle::RefreshUi() {
     // Fields written directly: a group given after activation, isOn set without SetIsOn.
     if (group != registeredIn_) SetGroup(group.Get());
     Show();
+}
+
+void Toggle::Describe(TypeBuilder<Toggle>& b) {
+    ui_fields::SelectableFields(b)
+        .Field("isOn", &Toggle::isOn)
+        .Field("graphic", &Toggle::graphic)
+        .Field("group", &Toggle::group);
+    ui_fields::Calls(b, "onValueChanged", &Toggle::onValueChanged);
 }
 
 } // namespace ps

@@ -1,6 +1,7 @@
 #pragma once
 // An on/off switch: a click flips it (within its group's rules), `graphic` (the check mark) is
 // shown only while on, onValueChanged gets the new state.
+#include "engine/content/TypeFwd.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
@@ -11,6 +12,8 @@ class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
+    static void Describe(TypeBuilder<Toggle>& b);
+
     bool isOn = true;
     Ref<Graphic> graphic;
     Ref<ToggleGroup> group;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/ui/Toggle.h"
 
 namespace ps {
@@ -48,6 +49,10 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     for (auto& r : toggles_)
         if (Toggle* t = r.Get(); t && t->isOn) out.push_back(t);
     return out;
+}
+
+void ToggleGroup::Describe(TypeBuilder<ToggleGroup>& b) {
+    b.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
 }
 
 } // namespace ps

@@ -3,6 +3,7 @@
 // the one that is on cannot be turned off by clicking it.
 #include <vector>
 
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -12,6 +13,8 @@ class Toggle;
 
 class ToggleGroup : public Component {
 public:
+    static void Describe(TypeBuilder<ToggleGroup>& b);
+
     bool allowSwitchOff = false;
 
     void Register(Toggle* t);

@@ -9,41 +9,15 @@
 
 namespace ps::game {
 
-namespace {
-const std::vector<std::string> kAxisNames = {"Both", "Horizontal", "Vertical"};
-const std::vector<std::string> kModeNames = {"Fixed", "Floating", "Dynamic"};
-
-template <class T>
-void StickFields(TypeBuilder<T>& b) {
-    b.Field("handleRange", &T::handleRange)
-        .Field("deadZone", &T::deadZone)
-        .EnumField("axisOptions", &T::axisOptions, kAxisNames)
-        .Field("snapX", &T::snapX)
-        .Field("snapY", &T::snapY)
-        .Field("background", &T::background)
-        .Field("handle", &T::handle);
-}
-
-template <class T>
-void VariableFields(TypeBuilder<T>& b) {
-    StickFields(b);
-    b.Field("moveThreshold", &T::moveThreshold)
-        .EnumField("joystickType", &T::joystickType, kModeNames)
-        .Field("fixedPosition", &T::fixedPosition);
-}
-} // namespace
-
+// Each type describes its own fields (Describe, next to the class). The engine's sticks first:
+// the look stick inherits the variable joystick's fields.
 void RegisterGameInputTypes() {
     RegisterUiTypes();
     auto& r = TypeRegistry::Instance();
-    auto shoot = r.Register<VariableJoystickShoot>("VariableJoystickShoot");
-    VariableFields(shoot);
-    auto web = r.Register<JoystickWebGL>("JoystickWebGL");
-    StickFields(web);
-    auto moveWeb = r.Register<VariableJoystickWebGL>("VariableJoystickWebGL");
-    VariableFields(moveWeb);
-    auto shootWeb = r.Register<VariableJoystickShootWebGL>("VariableJoystickShootWebGL");
-    VariableFields(shootWeb);
+    r.Register<VariableJoystickShoot>("VariableJoystickShoot");
+    r.Register<JoystickWebGL>("JoystickWebGL");
+    r.Register<VariableJoystickWebGL>("VariableJoystickWebGL");
+    r.Register<VariableJoystickShootWebGL>("VariableJoystickShootWebGL");
 }
 
 } // namespace ps::game

@@ -2,6 +2,7 @@
 // The web build's sticks are the UI's joysticks (same set-up, drag, dead zone, snapping and modes)
 // driven by explicit touch calls in screen pixels instead of pointer events: TouchDown, TouchDrag and
 // TouchUp are the stick's Press, Drag and Release, and pointer events do not reach it.
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Joystick.h"
 
@@ -18,6 +19,9 @@ public:
 };
 
 // The base stick.
-class JoystickWebGL : public TouchDrivenStick<Joystick> {};
+class JoystickWebGL : public TouchDrivenStick<Joystick> {
+public:
+    static void Describe(TypeBuilder<JoystickWebGL>& b);
+};
 
 } // namespace ps::game

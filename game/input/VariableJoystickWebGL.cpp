@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiFields.h"
 
 namespace ps::game {
 
@@ -49,6 +50,10 @@ void VariableJoystickWebGL::Tick() {
         const Touch& t = Input::GetTouch(i);
         if (IsPointerOverUIObject(t.position, name)) Apply(t);
     }
+}
+
+void VariableJoystickWebGL::Describe(TypeBuilder<VariableJoystickWebGL>& b) {
+    ui_fields::VariableJoystickFields(b);
 }
 
 } // namespace ps::game

@@ -12,6 +12,8 @@ namespace ps::game {
 
 class VariableJoystickWebGL : public TouchDrivenStick<VariableJoystick> {
 public:
+    static void Describe(TypeBuilder<VariableJoystickWebGL>& b);
+
     Touch touch_L; // the last touch followed
 
     void Tick() override;
