@@ -225,8 +225,8 @@ Opened Open(const std::string& path) {
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
 
-    // A folder, a pipe or a device where the file should be is no save of ours: never move it, and never
-    // hand it to SQLite (reading a pipe would wait forever).
+    // A folder, a pipe or a device where the file should be is no save of ours: it is neither moved nor
+    // handed to SQLite.
     const fs::file_status status = fs::status(path, ec);
     if (fs::exists(status) && !fs::is_regular_file(status)) {
         Log::Error("save store " + path + " is not a regular file (" +

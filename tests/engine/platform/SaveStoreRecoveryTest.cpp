@@ -270,8 +270,7 @@ TEST(SaveStoreRecovery, SoundFileThatCannotBeUsedIsKeptAndTriedAgain) {
     }
 }
 
-// A folder or a pipe where the file should be is reported and left alone (and a pipe is never read:
-// that would wait forever).
+// A folder or a pipe where the file should be is reported and left alone, its contents included.
 TEST(SaveStoreRecovery, NonRegularFileAtThePathIsReportedNeverMoved) {
     QuietLog quiet;
     struct Case {
