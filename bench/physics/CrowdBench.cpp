@@ -205,9 +205,20 @@ void BM_CrowdUpdateInterleaved(benchmark::State& state) {
     state.counters["raw_us"] = m.secondNs / 1000;
     state.counters["ratio"] = m.ratio();
     bench::ReportRatio("crowd update of 30 agents, engine / raw DetourCrowd (median, interleaved)", m.ratio(), 1.3);
-    char line[120];
-    std::snprintf(line, sizeof line, "engine %.2f, raw %.2f", GoalsPerSecond(e.reached, e.frames),
-                  GoalsPerSecond(r.reached, r.frames));
+    // How far apart the two crowds' agents ended up, and how many goals they reached.
+    float apart = 0;
+    int agentsApart = 0;
+    for (int i = 0; i < kAgents; ++i) {
+        const Vec3 p = e.agents[size_t(i)]->transform().position();
+        const float* q = r.crowd->getAgent(i)->npos;
+        const float d = glm::length(Vec2(p.x - q[0], p.z - q[2]));
+        apart = std::max(apart, d);
+        agentsApart += d > 0.01f;
+    }
+    char line[160];
+    std::snprintf(line, sizeof line, "engine %.2f, raw %.2f (goals %ld and %ld; %d agents apart, by up to %.2g)",
+                  GoalsPerSecond(e.reached, e.frames), GoalsPerSecond(r.reached, r.frames), e.reached, r.reached,
+                  agentsApart, double(apart));
     bench::ReportNote("crowd goals reached a second", line);
 }
 BENCHMARK(BM_CrowdUpdateInterleaved)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
