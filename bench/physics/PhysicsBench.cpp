@@ -259,21 +259,16 @@ struct RawArena {
 
 double HitsPerTick(long hits, long ticks) { return ticks > 0 ? double(hits) / double(ticks) : 0; }
 
-void BM_ArenaTickEngine(benchmark::State& state) {
-    EngineArena a;
+// One side alone.
+template <class ArenaSide>
+void ArenaTick(benchmark::State& state) {
+    ArenaSide a;
     for (auto _ : state) a.Tick();
     state.counters["hits/tick"] = HitsPerTick(a.hits, a.ticks);
     state.counters["through walls"] = a.escaped;
 }
-BENCHMARK(BM_ArenaTickEngine)->Unit(benchmark::kMicrosecond);
-
-void BM_ArenaTickRawBullet(benchmark::State& state) {
-    RawArena a;
-    for (auto _ : state) a.Tick();
-    state.counters["hits/tick"] = HitsPerTick(a.hits, a.ticks);
-    state.counters["through walls"] = a.escaped;
-}
-BENCHMARK(BM_ArenaTickRawBullet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ArenaTick<EngineArena>)->Name("BM_ArenaTickEngine")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ArenaTick<RawArena>)->Name("BM_ArenaTickRawBullet")->Unit(benchmark::kMicrosecond);
 
 // Both arenas ticked in the same iterations: the figure to watch on a busy machine.
 void BM_ArenaTickInterleaved(benchmark::State& state) {
