@@ -4,8 +4,11 @@
 //
 //     ps_bench(bench_x DEPS ps_something ps_bench_common)
 //
+// (A program that keeps its own main still links: the library's main is only taken when there is
+// none; but then nothing prints the ratios below, so drop the old main and reporter together.)
+//
 // Ratios of two benchmarks' times (the median when --benchmark_repetitions is given), declared
-// at namespace scope next to the benchmarks:
+// at namespace scope next to the benchmarks; a benchmark with arguments is named "BM_X/1":
 //
 //     PS_BENCH_RATIO("physics tick, engine / raw Bullet", "BM_TickEngine", "BM_TickRaw", 1.3);
 //
