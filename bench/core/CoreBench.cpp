@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/common/Bench.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
@@ -114,35 +115,13 @@ void BM_LoadScene2000(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadScene2000)->Unit(benchmark::kMillisecond);
 
-// Prints the ratios the engine is held to, measured in this same run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        auto ratio = [&](const char* a, const char* b) {
-            return times_.count(a) && times_.count(b) && times_[b] > 0 ? times_[a] / times_[b] : 0.0;
-        };
-        std::printf("\nratio tick overhead (world frame of 10k ticking behaviours / plain loop of virtual calls on the"
-                    " same behaviours): %.2fx (target <= 2x)\n",
-                    ratio("BM_WorldTick10k", "BM_PlainLoopSameBehaviours"));
-        std::printf("ratio world frame / plain loop over small packed objects (memory layout included): %.2fx\n",
-                    ratio("BM_WorldTick10k", "BM_PlainVirtualLoop"));
-        std::printf("ratio named message / direct call: %.1fx\n", ratio("BM_NamedMessage", "BM_DirectCall"));
-    }
+// The ratios the engine is held to, measured in this same run.
+PS_BENCH_RATIO("tick overhead (world frame of 10k ticking behaviours / plain loop of virtual calls on the same "
+               "behaviours)",
+               "BM_WorldTick10k", "BM_PlainLoopSameBehaviours", 2);
+PS_BENCH_RATIO("world frame / plain loop over small packed objects (memory layout included)", "BM_WorldTick10k",
+               "BM_PlainVirtualLoop");
+PS_BENCH_RATIO("named message / direct call", "BM_NamedMessage", "BM_DirectCall");
 
-private:
-    std::map<std::string, double> times_;
-};
+PS_BENCH_SETUP([] { TypeRegistry::Instance().Register<Spinner>("Spinner").Field("angle", &Spinner::angle); });
 } // namespace
-
-int main(int argc, char** argv) {
-    TypeRegistry::Instance().Register<Spinner>("Spinner").Field("angle", &Spinner::angle);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-}

@@ -2,13 +2,9 @@
 // frame, each starting its lifetime routine when it comes out, with 5,000 routines of other
 // behaviours waiting elsewhere in the world, against the same toggling in a world with none.
 // Stopping an object's routines must cost what it owns, not what the world runs.
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <map>
-#include <string>
 #include <vector>
 
+#include "bench/common/Bench.h"
 #include "engine/core/World.h"
 
 using namespace ps;
@@ -62,28 +58,6 @@ BENCHMARK(BM_PoolToggleAlone)->Unit(benchmark::kMicrosecond);
 void BM_PoolToggleWith5kRoutines(benchmark::State& state) { TogglePool(state, kElsewhere); }
 BENCHMARK(BM_PoolToggleWith5kRoutines)->Unit(benchmark::kMicrosecond);
 
-class PoolRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const double with = times_["BM_PoolToggleWith5kRoutines"], alone = times_["BM_PoolToggleAlone"];
-        std::printf("\nratio frame toggling 2000 pooled objects with 5000 routines elsewhere / with none: %.2fx"
-                    " (target <= 1.5x)\n",
-                    alone > 0 ? with / alone : 0.0);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
+PS_BENCH_RATIO("frame toggling 2000 pooled objects with 5000 routines elsewhere / with none",
+               "BM_PoolToggleWith5kRoutines", "BM_PoolToggleAlone", 1.5);
 } // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    PoolRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-}

@@ -1,5 +1,11 @@
 // One physics tick of a busy arena through the engine, against raw Bullet stepping the same world
 // the way a game would drive it directly (same broadphase, solver and settings), in one run.
+//
+// Both sides do the same work: the same bodies with the same materials, margins and sweeps, the
+// same pushes, relaunches that move the bullet's bounds at once, and the same hit rule: a bullet
+// is hit in a tick when any of its contacts has a point closer than 0.01 or one the solver pushed
+// on (the engine reports those as collision enter or stay), and is then relaunched. The hits a
+// tick of both sides are printed to show it.
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -11,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/common/Bench.h"
 #include "bench/physics/ArenaLayout.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
@@ -31,9 +38,13 @@ constexpr float kTick = 0.02f;
 
 struct Pushed : Behaviour {
     int index = 0;
+    long* ticks = nullptr; // counted by the first enemy
     RigidBody* body = nullptr;
     void OnFirstActivate() override { body = gameObject()->GetComponent<RigidBody>(); }
-    void PhysicsTick() override { body->AddForce(EnemyPush(index, world().time().frameCount)); }
+    void PhysicsTick() override {
+        if (index == 0) ++*ticks;
+        body->AddForce(EnemyPush(index, world().time().frameCount));
+    }
 };
 
 // A bullet past the outer walls went through one.
@@ -43,7 +54,7 @@ struct Shot : Behaviour {
     Shots* shots = nullptr;
     RigidBody* body = nullptr;
     int age = 0;
-    int* hits = nullptr;
+    long* hits = nullptr;
     int* escaped = nullptr;
     void Launch() {
         if (Outside(transform().position())) ++*escaped;
@@ -60,7 +71,7 @@ struct Shot : Behaviour {
     void PhysicsTick() override {
         if (++age > 60) Launch();
     }
-    // Any contact ends a flight, as in the raw version; one hit a tick at most.
+    // Any contact ends a flight (enter or stay), as in the raw version; one hit a tick at most.
     long hitTick = -1;
     void Hit() {
         const long now = world().time().frameCount;
@@ -77,7 +88,8 @@ struct EngineArena {
     World world;
     PhysicsWorld* physics = world.AddSystem<PhysicsWorld>();
     Shots shots;
-    int hits = 0;
+    long hits = 0;
+    long ticks = 0;
     int escaped = 0;
     EngineArena() {
         world.time().maxPhysicsTicksPerFrame = 1;
@@ -96,7 +108,9 @@ struct EngineArena {
             auto* rb = o->AddComponent<RigidBody>();
             rb->mass = Arena::kEnemyMass;
             rb->freezeRotation = true;
-            o->AddComponent<Pushed>()->index = i;
+            auto* p = o->AddComponent<Pushed>();
+            p->index = i;
+            p->ticks = &ticks;
         }
         for (int i = 0; i < Arena::kBullets; ++i) {
             SceneObject* o = world.CreateObject("Bullet");
@@ -108,10 +122,16 @@ struct EngineArena {
             s->escaped = &escaped;
         }
         for (int i = 0; i < 100; ++i) world.Frame(kTick); // settle
+        hits = ticks = 0;
     }
+    void Tick() { world.Frame(kTick); }
 };
 
 // ------------------------------------------------------------------ raw Bullet side
+
+// The engine's defaults: colliders' friction, and what counts as touching.
+constexpr float kFriction = 0.6f;
+bool Counts(const btManifoldPoint& pt) { return pt.getDistance() <= 0.01f || pt.getAppliedImpulse() > 0; }
 
 struct RawArena {
     btDefaultCollisionConfiguration config;
@@ -125,8 +145,10 @@ struct RawArena {
     std::vector<int> age;
     Shots shots;
     long tick = 0;
-    int hits = 0;
+    long hits = 0;
+    long ticks = 0;
     int escaped = 0;
+    std::vector<char> hitNow;
 
     RawArena() {
         world.setGravity(btVector3(0, -9.81f, 0));
@@ -134,10 +156,13 @@ struct RawArena {
         Arena arena;
         for (const BoxPlacement& b : arena.boxes) {
             auto shape = std::make_unique<btBoxShape>(btVector3(b.size.x, b.size.y, b.size.z) * 0.5f);
+            // The engine's margin: inside thin boxes.
+            shape->setMargin(std::max(std::min(0.04f, 0.1f * std::min({b.size.x, b.size.y, b.size.z})), 0.001f));
             auto o = std::make_unique<btCollisionObject>();
             o->setCollisionShape(shape.get());
             o->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(b.center.x, b.center.y, b.center.z)));
             o->setCollisionFlags(o->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+            o->setFriction(kFriction);
             world.addCollisionObject(o.get(), btBroadphaseProxy::StaticFilter,
                                      btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
             o->setActivationState(ISLAND_SLEEPING);
@@ -153,6 +178,10 @@ struct RawArena {
             b->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
             b->setAngularFactor(0);
             b->setSleepingThresholds(0.05f, 0.05f);
+            b->setFriction(kFriction);
+            // Swept once a tick moves it farther than its radius, as the engine does for any body.
+            b->setCcdMotionThreshold(Arena::kEnemyRadius);
+            b->setCcdSweptSphereRadius(Arena::kEnemyRadius * 0.8f);
             world.addRigidBody(b.get());
             enemies.push_back(std::move(b));
         }
@@ -165,13 +194,17 @@ struct RawArena {
             b->setCcdMotionThreshold(Arena::kBulletRadius * 0.25f);
             b->setCcdSweptSphereRadius(Arena::kBulletRadius * 0.8f);
             b->setSleepingThresholds(0.05f, 0.05f);
+            b->setFriction(kFriction);
+            b->setUserIndex(i);
             world.addRigidBody(b.get());
             bullets.push_back(std::move(b));
             age.push_back(0);
             Launch(i);
         }
         shapes.push_back(std::move(sphere));
+        hitNow.assign(bullets.size(), 0);
         for (int i = 0; i < 100; ++i) Tick();
+        hits = ticks = 0;
     }
     ~RawArena() {
         for (auto& b : bullets) world.removeRigidBody(b.get());
@@ -189,9 +222,11 @@ struct RawArena {
         b->setInterpolationWorldTransform(t);
         b->setLinearVelocity(btVector3(v.x, v.y, v.z));
         b->activate(true);
+        // Where sweeps of other bodies see it from now on, as the engine does for a teleport.
+        if (b->getBroadphaseHandle()) world.updateSingleAabb(b);
         age[size_t(i)] = 0;
     }
-    // What a game on raw Bullet does each tick: push, step, find the bullets that hit something.
+    // What a game on raw Bullet does each tick: push, step, relaunch the bullets that hit something.
     void Tick() {
         for (size_t i = 0; i < enemies.size(); ++i) {
             const Vec3 f = EnemyPush(int(i), tick);
@@ -202,79 +237,57 @@ struct RawArena {
             if (++age[i] > 60) Launch(int(i));
         world.stepSimulation(kTick, 0);
         ++tick;
-        std::vector<int> hit;
+        ++ticks;
+        std::fill(hitNow.begin(), hitNow.end(), 0);
         for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
             btPersistentManifold* pm = dispatcher.getManifoldByIndexInternal(m);
             bool touching = false;
-            // Swept bullets are often stopped by a predicted point before they touch: those count.
-            for (int p = 0; p < pm->getNumContacts() && !touching; ++p) {
-                const btManifoldPoint& pt = pm->getContactPoint(p);
-                touching = pt.getDistance() <= 0.01f || pt.getAppliedImpulse() > 0;
-            }
+            for (int p = 0; p < pm->getNumContacts() && !touching; ++p) touching = Counts(pm->getContactPoint(p));
             if (!touching) continue;
-            for (const btCollisionObject* o : {pm->getBody0(), pm->getBody1()})
-                for (size_t i = 0; i < bullets.size(); ++i)
-                    if (bullets[i].get() == o && std::find(hit.begin(), hit.end(), int(i)) == hit.end())
-                        hit.push_back(int(i));
+            for (const btCollisionObject* o : {pm->getBody0(), pm->getBody1()}) {
+                const int i = o->getUserIndex();
+                if (i >= 0 && size_t(i) < bullets.size() && bullets[size_t(i)].get() == o) hitNow[size_t(i)] = 1;
+            }
         }
-        for (int i : hit) {
-            ++hits;
-            Launch(i);
-        }
+        for (size_t i = 0; i < bullets.size(); ++i)
+            if (hitNow[i]) {
+                ++hits;
+                Launch(int(i));
+            }
     }
 };
 
-void BM_ArenaTickEngine(benchmark::State& state) {
-    EngineArena a;
-    for (auto _ : state) a.world.Frame(kTick);
-    state.counters["hits/tick"] = benchmark::Counter(double(a.hits) / double(state.iterations() + 100));
-    state.counters["through walls"] = a.escaped;
-}
-BENCHMARK(BM_ArenaTickEngine)->Unit(benchmark::kMicrosecond);
+double HitsPerTick(long hits, long ticks) { return ticks > 0 ? double(hits) / double(ticks) : 0; }
 
-void BM_ArenaTickRawBullet(benchmark::State& state) {
-    RawArena a;
+// One side alone.
+template <class ArenaSide>
+void ArenaTick(benchmark::State& state) {
+    ArenaSide a;
     for (auto _ : state) a.Tick();
-    state.counters["hits/tick"] = benchmark::Counter(double(a.hits) / double(state.iterations() + 100));
+    state.counters["hits/tick"] = HitsPerTick(a.hits, a.ticks);
     state.counters["through walls"] = a.escaped;
 }
-BENCHMARK(BM_ArenaTickRawBullet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ArenaTick<EngineArena>)->Name("BM_ArenaTickEngine")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ArenaTick<RawArena>)->Name("BM_ArenaTickRawBullet")->Unit(benchmark::kMicrosecond);
+
+// Both arenas ticked in the same iterations: the figure to watch on a busy machine.
+void BM_ArenaTickInterleaved(benchmark::State& state) {
+    EngineArena e;
+    RawArena r;
+    const bench::Medians m = bench::Alternate(state, [&] { e.Tick(); }, [&] { r.Tick(); });
+    state.counters["engine_us"] = m.firstNs / 1000;
+    state.counters["raw_us"] = m.secondNs / 1000;
+    state.counters["ratio"] = m.ratio();
+    bench::ReportRatio("physics tick, engine / raw Bullet (300 static boxes, 30 pushed capsules, 60 bullets; "
+                       "median, interleaved)",
+                       m.ratio(), 1.3);
+    char line[160];
+    std::snprintf(line, sizeof line, "engine %.2f, raw %.2f (through walls: engine %d, raw %d)",
+                  HitsPerTick(e.hits, e.ticks), HitsPerTick(r.hits, r.ticks), e.escaped, r.escaped);
+    bench::ReportNote("arena bullet hits a tick", line);
+}
+BENCHMARK(BM_ArenaTickInterleaved)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+PS_BENCH_RATIO("physics tick, engine / raw Bullet (separate runs)", "BM_ArenaTickEngine", "BM_ArenaTickRawBullet", 1.3);
 
 } // namespace
-
-// The crowd benchmarks live in CrowdBench.cpp; the ratios of both are printed here.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // Plain runs, or the median when repetitions are aggregated.
-        for (const Run& r : runs) {
-            const std::string base = r.run_name.function_name;
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
-            if (r.run_type == Run::RT_Aggregate || !median_.count(base)) times_[base] = r.GetAdjustedRealTime();
-            if (r.run_type == Run::RT_Aggregate) median_[base] = true;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        auto ratio = [&](const char* a, const char* b) {
-            return times_.count(a) && times_.count(b) && times_[b] > 0 ? times_[a] / times_[b] : 0.0;
-        };
-        std::printf("\nratio physics tick, engine / raw Bullet (300 static boxes, 30 pushed capsules, 60 bullets): "
-                    "%.2fx (target <= 1.3x)\n",
-                    ratio("BM_ArenaTickEngine", "BM_ArenaTickRawBullet"));
-        std::printf("ratio crowd update of 30 agents, engine / raw DetourCrowd: %.2fx\n",
-                    ratio("BM_CrowdUpdateEngine", "BM_CrowdUpdateRawDetour"));
-    }
-
-private:
-    std::map<std::string, double> times_;
-    std::map<std::string, bool> median_;
-};
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-}

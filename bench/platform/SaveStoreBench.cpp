@@ -1,6 +1,7 @@
 // One SetInt + Save of the save store against the floor it is built on: a raw SQLite upsert committed
 // on its own, on the same kind of file (WAL, synchronous=NORMAL, the same table). The interleaved case
 // times both in the same iterations, so machine noise hits both alike; its ratio is the figure to watch.
+#include "bench/common/Bench.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SaveStore.h"
 
@@ -8,7 +9,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -66,7 +66,6 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
 };
 
-double g_ratio = 0;
 
 void BM_SaveStore_SetIntSave(benchmark::State& state) {
     Folder dir;
@@ -87,53 +86,27 @@ void BM_Raw_UpsertCommit(benchmark::State& state) {
 }
 BENCHMARK(BM_Raw_UpsertCommit)->Unit(benchmark::kMicrosecond);
 
-double Median(std::vector<double>& v) {
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
-}
 
 // Both in every iteration, alternating which goes first; medians, since WAL checkpoints add rare spikes.
 void BM_Interleaved_StoreOverRaw(benchmark::State& state) {
     Folder dir;
     auto store = ps::SaveStore::Open(dir.File("save.db"));
     RawStore raw(dir.File("raw.db"));
-    std::vector<double> storeNs, rawNs;
-    using Clock = std::chrono::steady_clock;
     int i = 0;
-    for (auto _ : state) {
-        ++i;
-        for (int pass = 0; pass < 2; ++pass) {
-            const bool storeTurn = (pass == 0) == (i % 2 == 0);
-            const auto t0 = Clock::now();
-            if (storeTurn) {
-                store->SetInt("TestCoins", i);
-                store->Save();
-            } else {
-                raw.Put("TestCoins", i);
-            }
-            const double ns = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
-            (storeTurn ? storeNs : rawNs).push_back(ns);
-        }
-    }
-    if (storeNs.empty()) return;
-    const double s = Median(storeNs), r = Median(rawNs);
-    g_ratio = s / r;
+    const ps::bench::Medians m = ps::bench::Alternate(
+        state,
+        [&] {
+            store->SetInt("TestCoins", ++i);
+            store->Save();
+        },
+        [&] { raw.Put("TestCoins", i); });
+    if (m.secondNs <= 0) return;
+    const double s = m.firstNs, r = m.secondNs;
     state.counters["store_us"] = s / 1000;
     state.counters["raw_us"] = r / 1000;
-    state.counters["ratio"] = g_ratio;
+    state.counters["ratio"] = s / r;
+    ps::bench::ReportRatio("SaveStore SetInt+Save / raw upsert+commit (median, same run)", s / r, 1.3);
 }
 BENCHMARK(BM_Interleaved_StoreOverRaw)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    ps::Log::SetMinimumLevel(ps::LogLevel::Warning);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (g_ratio > 0)
-        std::printf("SaveStore SetInt+Save / raw upsert+commit (median, same run): %.3fx (target at most 1.3x)\n",
-                    g_ratio);
-    return 0;
-}

@@ -9,11 +9,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/common/Bench.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -32,7 +32,6 @@
 
 namespace {
 using namespace ps;
-using Clock = std::chrono::steady_clock;
 
 struct Scene {
     World world;
@@ -100,14 +99,6 @@ struct Scene {
     }
 };
 
-double Median(std::vector<double>& v) {
-    if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
-
-double g_drawRatio = 0, g_drawUs = 0, g_routeRatio = 0, g_routeUs = 0;
-
 // The same items, written straight into a list: what painting costs with no UI system at all.
 void RawDrawList(const Scene& s, UiDrawList& list) {
     list.Clear();
@@ -133,33 +124,29 @@ void BM_DrawList_200Widgets(benchmark::State& state) {
     Scene s;
     UiPainter painter;
     UiDrawList engineList, rawList;
-    std::vector<double> engineNs, rawNs;
-    int i = 0;
-    for (auto _ : state) {
-        ++i;
-        for (int pass = 0; pass < 2; ++pass) {
-            const bool engineTurn = (pass == 0) == (i % 2 == 0);
-            const auto t0 = Clock::now();
-            if (engineTurn) {
-                s.ui->RefreshWidgets();
-                s.ui->Refresh();
-                engineList.Clear();
-                painter.Paint(*s.ui, engineList);
-                benchmark::DoNotOptimize(engineList.items().data());
-            } else {
-                RawDrawList(s, rawList);
-                benchmark::DoNotOptimize(rawList.items().data());
-            }
-            (engineTurn ? engineNs : rawNs).push_back(std::chrono::duration<double, std::nano>(Clock::now() - t0).count());
-        }
-    }
-    const double e = Median(engineNs), r = Median(rawNs);
-    g_drawUs = e / 1000;
-    g_drawRatio = r > 0 ? e / r : 0;
+    const bench::Medians m = bench::Alternate(
+        state,
+        [&] {
+            s.ui->RefreshWidgets();
+            s.ui->Refresh();
+            engineList.Clear();
+            painter.Paint(*s.ui, engineList);
+            benchmark::DoNotOptimize(engineList.items().data());
+        },
+        [&] {
+            RawDrawList(s, rawList);
+            benchmark::DoNotOptimize(rawList.items().data());
+        });
+    const double e = m.firstNs, r = m.secondNs;
+    const double ratio = m.ratio();
     state.counters["engine_us"] = e / 1000;
     state.counters["raw_us"] = r / 1000;
-    state.counters["ratio"] = g_drawRatio;
+    state.counters["ratio"] = ratio;
     state.counters["items"] = double(engineList.items().size());
+    char line[120];
+    std::snprintf(line, sizeof line, "%.1f us per frame (layout + snapshot + paint)", e / 1000);
+    bench::ReportNote("UI draw list, 200 widgets", line);
+    bench::ReportRatio("UI draw list, 200 widgets, engine / raw fill (median, interleaved)", ratio);
 }
 BENCHMARK(BM_DrawList_200Widgets)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
@@ -177,57 +164,39 @@ void BM_Route_10Fingers(benchmark::State& state) {
     for (int f = 0; f < 10; ++f) Input::FeedTouch(f, TouchPhase::Began, Finger(f, 0));
     Input::BeginFrame(1 / 60.f);
     s.events->Process();
-    std::vector<double> engineNs, rawNs;
-    long frame = 0;
-    int i = 0;
+    long engineFrame = 0, rawFrame = 0; // each iteration is one frame on both sides
     int rawHits = 0;
-    for (auto _ : state) {
-        ++frame;
-        ++i;
-        for (int pass = 0; pass < 2; ++pass) {
-            const bool engineTurn = (pass == 0) == (i % 2 == 0);
-            const auto t0 = Clock::now();
-            if (engineTurn) {
-                for (int f = 0; f < 10; ++f) Input::FeedTouch(f, TouchPhase::Moved, Finger(f, frame));
-                Input::BeginFrame(1 / 60.f);
-                s.ui->Refresh();
-                s.events->Process();
-            } else {
-                for (int f = 0; f < 10; ++f) {
-                    const Vec2 p = Finger(f, frame);
-                    int top = -1;
-                    for (size_t k = 0; k < s.rects.size(); ++k)
-                        if (s.rects[k].Contains(p.x, p.y)) top = int(k);
-                    rawHits += top;
-                }
-                benchmark::DoNotOptimize(rawHits);
+    const bench::Medians m = bench::Alternate(
+        state,
+        [&] {
+            ++engineFrame;
+            for (int f = 0; f < 10; ++f) Input::FeedTouch(f, TouchPhase::Moved, Finger(f, engineFrame));
+            Input::BeginFrame(1 / 60.f);
+            s.ui->Refresh();
+            s.events->Process();
+        },
+        [&] {
+            ++rawFrame;
+            for (int f = 0; f < 10; ++f) {
+                const Vec2 p = Finger(f, rawFrame);
+                int top = -1;
+                for (size_t k = 0; k < s.rects.size(); ++k)
+                    if (s.rects[k].Contains(p.x, p.y)) top = int(k);
+                rawHits += top;
             }
-            (engineTurn ? engineNs : rawNs).push_back(std::chrono::duration<double, std::nano>(Clock::now() - t0).count());
-        }
-    }
-    const double e = Median(engineNs), r = Median(rawNs);
-    g_routeUs = e / 1000;
-    g_routeRatio = r > 0 ? e / r : 0;
+            benchmark::DoNotOptimize(rawHits);
+        });
+    const double e = m.firstNs, r = m.secondNs;
+    const double ratio = m.ratio();
     state.counters["engine_us"] = e / 1000;
     state.counters["raw_us"] = r / 1000;
-    state.counters["ratio"] = g_routeRatio;
+    state.counters["ratio"] = ratio;
+    char line[120];
+    std::snprintf(line, sizeof line, "%.1f us per frame (input + layout + routing)", e / 1000);
+    bench::ReportNote("UI routing, 10 moving fingers", line);
+    bench::ReportRatio("UI routing, 10 moving fingers, engine / raw hit tests (median, interleaved)", ratio);
     benchmark::DoNotOptimize(clicks);
 }
 BENCHMARK(BM_Route_10Fingers)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    ps::Log::SetMinimumLevel(ps::LogLevel::Warning);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (g_drawRatio > 0)
-        std::printf("UI draw list, 200 widgets: %.1f us per frame (layout + snapshot + paint), %.2fx a raw fill\n",
-                    g_drawUs, g_drawRatio);
-    if (g_routeRatio > 0)
-        std::printf("UI routing, 10 moving fingers: %.1f us per frame (input + layout + routing), %.2fx raw hit tests\n",
-                    g_routeUs, g_routeRatio);
-    return 0;
-}

@@ -2,6 +2,7 @@
 // A keyframed clip: per bone, local position, rotation and (optionally) scale keys. Clips are
 // immutable once built and shared between every Animation that plays them (thirty pooled
 // enemies hold one copy of each of their clips).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,5 +64,9 @@ using ClipPtr = std::shared_ptr<const AnimationClip>;
 // value before the first and after the last key. Callers pass non-empty key lists.
 Vec3 SampleKeys(const std::vector<VecKey>& keys, float time);
 Quat SampleKeys(const std::vector<RotKey>& keys, float time);
+// The same, starting the search for `time`'s keys where `hint` says the last one was found (an
+// animation plays forward a little each frame) and leaving there where this one was.
+Vec3 SampleKeys(const std::vector<VecKey>& keys, float time, uint32_t& hint);
+Quat SampleKeys(const std::vector<RotKey>& keys, float time, uint32_t& hint);
 
 } // namespace ps

@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationMixer.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_map>
 
 #include "engine/anim/AnimationState.h"
@@ -29,7 +30,47 @@ Transform* ResolveBone(Transform& root, const std::string& bone) {
 
 enum Channel { kPos = 0, kRot = 1, kScale = 2 };
 
+// Calls f(channel) for each channel set in `mask` (1 position, 2 rotation, 4 scale).
+template <class F>
+inline void ForEach(unsigned mask, F&& f) {
+    for (; mask; mask &= mask - 1) f(std::countr_zero(mask));
+}
+
 } // namespace
+
+// What a layer took is no longer open to the layers below it: `kept` of the weight left.
+inline void AnimationMixer::Close(Accum& a, int c, float kept) {
+    a.left[c] *= kept;
+    if (!(a.left[c] > 0)) a.open &= ~(1u << c);
+}
+
+// Adds `channels` of track `t` at local time `lt`, each with its share of the weight (a channel
+// with no share is not sampled).
+template <class Share>
+inline void AnimationMixer::Take(Accum& a, const BoneTrack& t, AnimationState::Binding& b, unsigned channels,
+                                 float lt, Share&& share) {
+    if (channels & 1) {
+        if (const float w = share(kPos); w > 0) {
+            a.position += SampleKeys(t.position, lt, b.hint[kPos]) * w;
+            a.taken[kPos] += w;
+        }
+    }
+    if (channels & 2) {
+        if (const float w = share(kRot); w > 0) {
+            const Quat q = SampleKeys(t.rotation, lt, b.hint[kRot]);
+            Vec4 v{q.x, q.y, q.z, q.w};
+            if (glm::dot(v, a.rotation) < 0) v = -v; // keep every sample on one hemisphere
+            a.rotation += v * w;
+            a.taken[kRot] += w;
+        }
+    }
+    if (channels & 4) {
+        if (const float w = share(kScale); w > 0) {
+            a.scale += SampleKeys(t.scale, lt, b.hint[kScale]) * w;
+            a.taken[kScale] += w;
+        }
+    }
+}
 
 void AnimationMixer::Bind(Transform& root, const std::vector<AnimationState*>& states, bool report) {
     bones_.clear();
@@ -48,8 +89,20 @@ void AnimationMixer::Bind(Transform& root, const std::vector<AnimationState*>& s
             if (!s->Covers(*bone)) continue;
             auto [it, added] = index.emplace(bone, int(bones_.size()));
             if (added) bones_.emplace_back(bone->gameObject());
-            s->bindings_.push_back({int(i), it->second});
+            AnimationState::Binding b;
+            b.track = int(i);
+            b.target = it->second;
+            b.channels = (tracks[i].position.empty() ? 0 : 1) | (tracks[i].rotation.empty() ? 0 : 2) |
+                         (tracks[i].scale.empty() ? 0 : 4);
+            s->bindings_.push_back(b);
         }
+        s->sharedTargets_ = false;
+        for (size_t i = 0; i < s->bindings_.size() && !s->sharedTargets_; ++i)
+            for (size_t j = i + 1; j < s->bindings_.size(); ++j)
+                if (s->bindings_[i].target == s->bindings_[j].target) {
+                    s->sharedTargets_ = true;
+                    break;
+                }
     }
     accum_.assign(bones_.size(), Accum{});
 }
@@ -73,52 +126,52 @@ void AnimationMixer::Apply(const std::vector<AnimationState*>& states) {
     for (size_t first = 0; first < order_.size();) {
         size_t end = first;
         while (end < order_.size() && order_[end]->layer == order_[first]->layer) ++end;
-
-        for (size_t i = first; i < end; ++i) {
-            const AnimationState* s = order_[i];
-            for (const auto& b : s->bindings_) {
-                const BoneTrack& t = s->clip().tracks[size_t(b.track)];
+        if (end == first + 1 && !order_[first]->sharedTargets_) {
+            // A layer of one clip that moves each bone once: its weight is the layer's sum on
+            // every channel it keys.
+            AnimationState* s = order_[first];
+            const float lt = localTime_[first];
+            const float weight = s->weight;
+            const float kept = std::max(0.0f, 1.0f - weight);
+            for (auto& b : s->bindings_) {
                 Accum& a = accum_[size_t(b.target)];
-                if (!t.position.empty()) a.sum[kPos] += s->weight;
-                if (!t.rotation.empty()) a.sum[kRot] += s->weight;
-                if (!t.scale.empty()) a.sum[kScale] += s->weight;
+                const unsigned channels = b.channels & a.open;
+                if (!channels) continue; // higher layers took it all: nothing to sample
+                Take(a, s->clip().tracks[size_t(b.track)], b, channels, lt,
+                     [&](int c) { return a.left[c] * weight / std::max(weight, 1.0f); });
+                ForEach(channels, [&](int c) { Close(a, c, kept); });
             }
+            first = end;
+            continue;
         }
         for (size_t i = first; i < end; ++i) {
             const AnimationState* s = order_[i];
-            const float lt = localTime_[i];
             for (const auto& b : s->bindings_) {
-                const BoneTrack& t = s->clip().tracks[size_t(b.track)];
                 Accum& a = accum_[size_t(b.target)];
-                auto share = [&](int c) { return a.left[c] * s->weight / std::max(a.sum[c], 1.0f); };
-                if (!t.position.empty()) {
-                    const float w = share(kPos);
-                    a.position += SampleKeys(t.position, lt) * w;
-                    a.taken[kPos] += w;
-                }
-                if (!t.rotation.empty()) {
-                    const float w = share(kRot);
-                    const Quat q = SampleKeys(t.rotation, lt);
-                    Vec4 v{q.x, q.y, q.z, q.w};
-                    if (glm::dot(v, a.rotation) < 0) v = -v; // keep every sample on one hemisphere
-                    a.rotation += v * w;
-                    a.taken[kRot] += w;
-                }
-                if (!t.scale.empty()) {
-                    const float w = share(kScale);
-                    a.scale += SampleKeys(t.scale, lt) * w;
-                    a.taken[kScale] += w;
-                }
+                ForEach(b.channels & a.open, [&](int c) { a.sum[c] += s->weight; });
+            }
+        }
+        for (size_t i = first; i < end; ++i) {
+            AnimationState* s = order_[i];
+            const float lt = localTime_[i];
+            const float weight = s->weight;
+            for (auto& b : s->bindings_) {
+                Accum& a = accum_[size_t(b.target)];
+                const unsigned channels = b.channels & a.open;
+                if (!channels) continue;
+                Take(a, s->clip().tracks[size_t(b.track)], b, channels, lt,
+                     [&](int c) { return a.left[c] * weight / std::max(a.sum[c], 1.0f); });
             }
         }
         for (size_t i = first; i < end; ++i)
             for (const auto& b : order_[i]->bindings_) {
                 Accum& a = accum_[size_t(b.target)];
-                for (int c = 0; c < 3; ++c)
+                ForEach(b.channels & a.open, [&](int c) {
                     if (a.sum[c] > 0) {
-                        a.left[c] *= std::max(0.0f, 1.0f - a.sum[c]);
+                        Close(a, c, std::max(0.0f, 1.0f - a.sum[c]));
                         a.sum[c] = 0;
                     }
+                });
             }
         first = end;
     }

@@ -8,6 +8,7 @@
 // fully. Bones no enabled clip reaches keep their placement.
 #include <vector>
 
+#include "engine/anim/AnimationState.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
@@ -34,7 +35,12 @@ private:
         float taken[3] = {0, 0, 0}; // weight each channel received
         float left[3] = {1, 1, 1};  // weight still open to lower layers
         float sum[3] = {0, 0, 0};   // the current layer's weights
+        unsigned open = 7;          // channels whose `left` is above 0
     };
+    static void Close(Accum& a, int channel, float kept);
+    template <class Share>
+    static void Take(Accum& a, const BoneTrack& t, AnimationState::Binding& b, unsigned channels, float lt,
+                     Share&& share);
     std::vector<Ref<SceneObject>> bones_;
     std::vector<Accum> accum_;
     std::vector<AnimationState*> order_; // enabled states, highest layer first

@@ -2,6 +2,7 @@
 // The playback state of one clip on one Animation: time, speed, weight, layer, wrap mode and
 // the bones the clip is restricted to. Game code reads and sets the public fields directly
 // (`anim->State("walk")->speed = -1.8f` walks backwards).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ private:
     struct Binding {
         int track = 0;  // index into the clip's tracks
         int target = 0; // index into the mixer's bones
+        unsigned char channels = 0; // the track's keyed channels: 1 position, 2 rotation, 4 scale
+        // Where the last sample of each channel was found among its keys (a place to start).
+        uint32_t hint[3] = {0, 0, 0};
     };
 
     // Moves the weight toward `target` at a steady rate so that it gets there in `fade`
@@ -67,6 +71,7 @@ private:
     float length_ = 0;
     std::vector<Mixing> mixing_;
     std::vector<Binding> bindings_;
+    bool sharedTargets_ = false; // two of its tracks move the same bone
     bool fadeActive_ = false;
     bool stopAtZero_ = false;
     float fadeTarget_ = 0;

@@ -38,6 +38,9 @@ public:
     virtual void OnDeactivate() {}
     virtual void OnDestroy() {}
 
+    // A Behaviour (receives ticks, messages and physics events).
+    bool isBehaviour() const { return isBehaviour_; }
+
 protected:
     Component() = default;
 

@@ -147,7 +147,7 @@ void ContactTracker::CollectTargets(Collider* self, std::vector<Ref<Behaviour>>&
     out.clear();
     auto add = [&out](SceneObject* o) {
         for (const auto& c : o->components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+            if (c->isBehaviour()) out.emplace_back(static_cast<Behaviour*>(c.get()));
     };
     SceneObject* o = self->owner();
     add(o);
@@ -158,9 +158,15 @@ void ContactTracker::Deliver(Phase phase, const Pair& p, bool firstSide) {
     Collider* self = firstSide ? p.first.Get() : p.second.Get();
     Collider* other = firstSide ? p.second.Get() : p.first.Get();
     if (!self || !other) return;
-    // Handles, gathered first: a callback may add or remove components and objects.
-    std::vector<Ref<Behaviour>> targets;
+    // Handles, gathered first: a callback may add or remove components and objects. The lists
+    // are lent out and handed back, so a callback that starts another delivery gets its own.
+    std::vector<Ref<Behaviour>> targets = std::move(spareTargets_);
     CollectTargets(self, targets);
+    struct GiveBack {
+        std::vector<Ref<Behaviour>>& to;
+        std::vector<Ref<Behaviour>>& list;
+        ~GiveBack() { to = std::move(list); }
+    } giveBack{spareTargets_, targets};
     if (targets.empty()) return;
     const Ref<Collider> otherRef(other);
 
@@ -178,6 +184,13 @@ void ContactTracker::Deliver(Phase phase, const Pair& p, bool firstSide) {
     }
 
     Collision c;
+    c.contacts = std::move(spareContacts_);
+    c.contacts.clear();
+    struct GiveBackContacts {
+        std::vector<ContactPoint>& to;
+        Collision& c;
+        ~GiveBackContacts() { to = std::move(c.contacts); }
+    } giveBackContacts{spareContacts_, c};
     c.collider = other;
     c.gameObject = other->owner();
     c.rigidbody = other->attachedRigidbody();

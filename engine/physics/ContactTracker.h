@@ -65,6 +65,9 @@ private:
     std::vector<Pair> now_;
     std::vector<Pair> previous_;
     Collision scratch_;
+    // Lists lent to Deliver (kept between ticks so that a delivery allocates nothing).
+    std::vector<Ref<Behaviour>> spareTargets_;
+    std::vector<ContactPoint> spareContacts_;
 };
 
 } // namespace ps::physics

@@ -122,6 +122,62 @@ TEST(AnimationMixing, KeysSlerpBetweenRotationsAndHoldOutsideTheirRange) {
     EXPECT_FLOAT_EQ(clip->length(), 1.5f);
 }
 
+// Sampling during play starts its key search where the last one ended: whatever the jumps
+// between frames, it must find what a search from scratch finds.
+TEST(AnimationMixing, ASearchFromTheLastKeyFindsWhatAFreshOneFinds) {
+    auto clip = ParseClip({{"name", "steps"},
+                           {"tracks",
+                            {{{"bone", "Hips"},
+                              // a held value (two keys at 1) and an uneven spacing
+                              {"position", {{0.5, 0, 0, 0}, {1, 1, 0, 0}, {1, 5, 0, 0}, {1.2, 2, 0, 0}, {3, 9, 0, 0}}},
+                              {"rotation", {{0.5, 0, 0, 0}, {1, 0, 40, 0}, {1, 0, 80, 0}, {1.2, 0, 120, 0}, {3, 0, 170, 0}}}}}}},
+                          "test");
+    ASSERT_TRUE(clip);
+    const BoneTrack& t = clip->tracks[0];
+    struct Case {
+        const char* what;
+        std::vector<float> times;
+        uint32_t hint;
+    };
+    const Case cases[] = {
+        {"small steps forward", {0.6f, 0.7f, 0.9f, 1.0f, 1.1f, 1.3f, 2.9f}, 0},
+        {"a loop back to the start", {2.8f, 3.0f, 0.55f, 0.6f}, 0},
+        {"a long jump forward and back", {0.6f, 2.5f, 0.7f, 1.0f, 0.99f}, 0},
+        {"before the first and after the last key", {0.1f, 4, 0.2f, 3, 5}, 0},
+        {"a hint past the keys", {0.75f, 1.15f}, 99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        uint32_t posHint = c.hint, rotHint = c.hint;
+        for (float time : c.times) {
+            SCOPED_TRACE(time);
+            const Vec3 p = SampleKeys(t.position, time, posHint);
+            const Quat q = SampleKeys(t.rotation, time, rotHint);
+            EXPECT_EQ(p, SampleKeys(t.position, time));
+            EXPECT_EQ(q, SampleKeys(t.rotation, time));
+        }
+    }
+}
+
+// Two tracks of one clip that reach the same bone share it; neither takes it alone.
+TEST(AnimationMixing, TwoTracksOnOneBoneShareIt) {
+    auto clip = ParseClip({{"name", "twice"},
+                           {"tracks",
+                            {{{"bone", "Hips/Spine"}, {"position", {{0, 2, 0, 0}}}},
+                             {{"bone", "Spine"}, {"position", {{0, 6, 0, 0}}}}}}},
+                          "test");
+    ASSERT_TRUE(clip);
+    for (float weight : {1.0f, 0.4f}) {
+        SCOPED_TRACE(weight);
+        Figure f;
+        auto* s = f.anim->AddClip(clip);
+        s->enabled = true;
+        s->weight = weight;
+        f.anim->Sample();
+        EXPECT_NEAR(Figure::X(f.spine), 4, 1e-5);
+    }
+}
+
 TEST(AnimationMixing, BonesAreFoundByPathOrByNameAndMissingOnesReported) {
     Figure f;
     LogCapture log;
