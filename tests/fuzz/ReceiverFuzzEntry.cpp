@@ -148,7 +148,7 @@ int FeedReceiver(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     size_t start = 0;
     int messages = 0;
-    while (start <= input.size() && messages < 64) {
+    while (start <= input.size() && messages < 16) {
         size_t end = input.find('\n', start);
         if (end == std::string_view::npos) end = input.size();
         const std::string_view line = input.substr(start, end - start);
