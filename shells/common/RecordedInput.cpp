@@ -79,9 +79,15 @@ bool CheckRecordedEvent(const Json& e, std::string& why) {
         switch (shape[i]) {
         case 's': ok = v.is_string(), want = "a text"; break;
         case 'b': ok = v.is_boolean(), want = "true or false"; break;
-        case 'i': ok = IsWhole(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()), want = "a whole number that fits an int"; break;
+        case 'i':
+            ok = IsWhole(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+            want = "a whole number that fits an int";
+            break;
         case 'p': ok = IsWhole(v, 0, 255), want = "a whole number from 0 to 255"; break;
-        case 't': ok = v.is_string() && PhaseFrom(v.get<std::string>(), phase), want = "a touch phase (Began, Moved, Stationary, Ended, Canceled)"; break;
+        case 't':
+            ok = v.is_string() && PhaseFrom(v.get<std::string>(), phase);
+            want = "a touch phase (Began, Moved, Stationary, Ended, Canceled)";
+            break;
         case 'f': ok = FitsFloat(v), want = "a number that fits a float"; break;
         }
         if (!ok) {
