@@ -143,7 +143,7 @@ TEST(RecordingWriter, TheHourCountsPlayedTimeNotFrames) {
     {
         // A loop running 100,000 frames a second makes 3600*60 frames in 2 s of play.
         RunRecorder r;
-        ASSERT_TRUE(r.Open(path, {{"version", 1}}, error)) << error;
+        ASSERT_TRUE(r.Open("/dev/null", {{"version", 1}}, error)) << error;
         for (long f = 0; f < 60L * 60 * 60 + 10; ++f) {
             r.BeginFrame(f, 1e-5, 0);
             r.FrameHash("h");
