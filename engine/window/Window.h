@@ -33,7 +33,9 @@ public:
     int PollEvents(const std::function<void(const SDL_Event&)>& handler);
     // Presents the frame (after saving a requested screenshot from it).
     void Swap();
+    // False when the driver refuses (the frames are then not paced by the display).
     bool SetVsync(bool on);
+    bool vsync() const { return vsync_; } // what the last SetVsync obtained
 
     int width() const;  // window size in screen units
     int height() const;
@@ -56,6 +58,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool es_ = false;
+    bool vsync_ = false;
     std::string pendingShot_;
 };
 
