@@ -44,6 +44,8 @@ constexpr bool kSanitized = false;
 // driver, as every rendered test, screenshot and soak runs it. Once the scene has settled its
 // resident memory must stay put: a session has to last, however many frames it draws.
 TEST(OffscreenMemory, ResidentMemoryStaysFlatOverHundredsOfFrames) {
+    // The address sanitizer keeps freed blocks resident (its quarantine) by design.
+    if (kSanitized) GTEST_SKIP() << "resident memory is not meaningful under the address sanitizer";
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     auto window = Window::Open("memory", 1280, 720, false, false);
     if (!window) GTEST_SKIP() << "no off-screen GL context here";
@@ -87,8 +89,6 @@ TEST(OffscreenMemory, ResidentMemoryStaysFlatOverHundredsOfFrames) {
         game.Shutdown();
         std::filesystem::remove_all(dir);
         std::printf("resident after frame %d: %.1f MiB, after frame %d: %.1f MiB\n", kSettle, settled, kFrames, last);
-        // The leak checker's quarantine keeps freed blocks resident by design.
-        if (kSanitized) GTEST_SKIP() << "resident memory is not meaningful under the address sanitizer";
         EXPECT_LE(last, settled + kMarginMiB) << "resident memory grew by " << (last - settled) << " MiB in "
                                               << (kFrames - kSettle) << " frames";
     }
