@@ -31,6 +31,7 @@ public:
 private:
     size_t depth_;
     std::deque<void*> fences_; // GLsync, oldest first
+    bool warned_ = false;
 };
 
 } // namespace ps
