@@ -1,12 +1,17 @@
-// One frame of 500 lit boxes and a 200-widget UI at 1280x720, off-screen, through the engine
-// (world frame, gather, GL renderer) against a raw GL loop drawing the same boxes and the same
-// UI quads with minimal shaders. The interleaved case times both in the same iterations, so
-// machine noise hits both alike; its ratio is the figure to watch. Each frame ends in glFinish.
+// One frame of 500 lit boxes, the sky and a 200-widget UI at 1280x720, off-screen, through the
+// engine (world frame, gather, UI layout, GL renderer) against a raw GL loop doing the same work:
+// the same boxes with a plain lit shader, a sky dome with the same gradient drawn behind them, and
+// the same UI (rounded, bordered boxes and outlined text from a glyph texture) whose vertex
+// buffer is written and uploaded again every frame. The interleaved case times both in the same
+// iterations, so machine noise hits both alike; its ratio is the figure to watch. Each frame
+// ends in glFinish.
 #include <epoxy/gl.h>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -145,39 +150,140 @@ void main() {
     o = vec4(mix(c, vec3(0.8, 0.86, 0.92), f), 1.0);
 }
 )";
-const char* kRawUiVs = R"(
+const char* kRawSkyVs = R"(
+uniform mat4 uViewProj;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+in vec3 aPos;
+out vec3 vColor;
+void main() {
+    vColor = mix(uHorizon, uTop, sqrt(max(aPos.y, 0.0)));
+    gl_Position = (uViewProj * vec4(aPos, 1.0)).xyww;
+}
+)";
+const char* kRawSkyFs = R"(
+in vec3 vColor;
+layout(location = 0) out vec4 o;
+void main() { o = vec4(vColor, 1.0); }
+)";
+// UI boxes: a rounded rect with a border, from its local position and half size.
+const char* kRawBoxVs = R"(
 uniform vec2 uScreen;
 in vec2 aPos;
+in vec2 aLocal;
+in vec2 aHalf;
 in vec4 aColor;
-out vec4 vColor;
+in vec4 aBorder;
+in vec2 aShape;
+out vec2 vLocal;
+flat out vec2 vHalf;
+flat out vec4 vColor;
+flat out vec4 vBorder;
+flat out vec2 vShape;
 void main() {
-    vColor = aColor;
+    vLocal = aLocal; vHalf = aHalf; vColor = aColor; vBorder = aBorder; vShape = aShape;
     gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
 }
 )";
-const char* kRawUiFs = R"(
-in vec4 vColor;
+const char* kRawBoxFs = R"(
+in vec2 vLocal;
+flat in vec2 vHalf;
+flat in vec4 vColor;
+flat in vec4 vBorder;
+flat in vec2 vShape; // corner radius, border width
 layout(location = 0) out vec4 o;
-void main() { o = vec4(vColor.rgb * vColor.a, vColor.a); }
+void main() {
+    vec2 q = abs(vLocal) - vHalf + vec2(vShape.x);
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.x;
+    vec4 c = mix(vColor, vBorder, clamp(d + vShape.y + 0.5, 0.0, 1.0));
+    o = vec4(c.rgb * c.a, c.a) * clamp(0.5 - d, 0.0, 1.0);
+}
+)";
+// UI text: coverage and an outline cut from the distance channel of the glyph texture.
+const char* kRawTextVs = R"(
+uniform vec2 uScreen;
+uniform vec2 uTexScale;
+in vec2 aPos;
+in vec2 aUv;
+in vec4 aColor;
+in vec4 aOutline;
+out vec2 vUv;
+flat out vec4 vColor;
+flat out vec4 vOutline;
+void main() {
+    vUv = aUv * uTexScale; vColor = aColor; vOutline = aOutline;
+    gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+const char* kRawTextFs = R"(
+uniform sampler2D uGlyphs; // r: coverage, g: distance
+uniform float uRange;
+uniform float uOutline;
+in vec2 vUv;
+flat in vec4 vColor;
+flat in vec4 vOutline;
+layout(location = 0) out vec4 o;
+void main() {
+    vec2 t = texture(uGlyphs, vUv).rg;
+    vec4 text = vec4(vColor.rgb * vColor.a, vColor.a) * t.r;
+    float edge = clamp(uOutline + 0.5 - (1.0 - t.g) * uRange, 0.0, 1.0);
+    o = text + vec4(vOutline.rgb * vOutline.a, vOutline.a) * edge * (1.0 - text.a);
+}
 )";
 
 // The floor: the same boxes, one draw each with a model matrix and colour, a plain lit shader;
-// the same UI quads (positions from the engine's batcher) from a static buffer in one call.
+// the sky dome behind them; the UI's boxes and glyphs (placed where the engine's layout puts
+// them, found once) written into a vertex buffer and uploaded every frame, then drawn in two
+// calls (boxes, then text: the widgets do not overlap).
 struct RawScene {
-    GlProgram box, ui;
-    GLuint vao = 0, vbo = 0, ibo = 0, uiVao = 0, uiVbo = 0, uiIbo = 0;
-    GLsizei indexCount = 0, uiIndexCount = 0;
-    Mat4 viewProj{1}, models[kBoxes];
+    struct BoxVertex {
+        Vec2 pos, local, half;
+        uint32_t color, border;
+        Vec2 shape;
+    };
+    struct TextVertex {
+        Vec2 pos, uv;
+        uint32_t color, outline;
+    };
+    struct Widget {
+        Vec2 p0, p1, l0, l1, half; // opposite corners: screen and local positions
+        uint32_t color, border;
+        float radius, borderWidth;
+        uint32_t first, count; // its glyphs
+    };
+    struct Glyph {
+        Vec2 p0, p1, uv0, uv1;
+        uint32_t color, outline;
+    };
+    GlProgram box, sky, uiBox, uiText;
+    GLuint vao = 0, vbo = 0, ibo = 0, skyVao = 0, skyVbo = 0, skyIbo = 0;
+    GLuint boxVao = 0, boxVbo = 0, textVao = 0, textVbo = 0, quadIbo = 0, glyphTex = 0;
+    GLsizei indexCount = 0, skyIndexCount = 0;
+    Mat4 viewProj{1}, skyViewProj{1}, models[kBoxes];
     Color colors[kBoxes];
     Vec3 eye{0, 8, -14}, sun;
-    GLint lViewProj, lModel, lColor, lSun, lEye, lScreen;
+    Color skyTop, skyHorizon;
+    GLint lViewProj, lModel, lColor, lSun, lEye, lSkyViewProj, lSkyTop, lSkyHorizon, lBoxScreen, lTextScreen;
+    std::vector<Widget> widgets;
+    std::vector<Glyph> glyphs;
+    std::vector<BoxVertex> boxVerts;
+    std::vector<TextVertex> textVerts;
     bool withUi;
+
+    static void Attr(GLuint i, GLint n, GLenum type, GLboolean norm, GLsizei stride, size_t offset) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, n, type, norm, stride, reinterpret_cast<void*>(offset));
+    }
 
     explicit RawScene(bool ui_ = true) : withUi(ui_) {
         box.Build("raw box", kRawVs, kRawFs, {"aPos", "aNormal"});
-        ui.Build("raw ui", kRawUiVs, kRawUiFs, {"aPos", "aColor"});
+        sky.Build("raw sky", kRawSkyVs, kRawSkyFs, {"aPos"});
+        uiBox.Build("raw ui box", kRawBoxVs, kRawBoxFs, {"aPos", "aLocal", "aHalf", "aColor", "aBorder", "aShape"});
+        uiText.Build("raw ui text", kRawTextVs, kRawTextFs, {"aPos", "aUv", "aColor", "aOutline"});
         lViewProj = box.Loc("uViewProj"), lModel = box.Loc("uModel"), lColor = box.Loc("uColor");
-        lSun = box.Loc("uSun"), lEye = box.Loc("uEye"), lScreen = ui.Loc("uScreen");
+        lSun = box.Loc("uSun"), lEye = box.Loc("uEye");
+        lSkyViewProj = sky.Loc("uViewProj"), lSkyTop = sky.Loc("uTop"), lSkyHorizon = sky.Loc("uHorizon");
+        lBoxScreen = uiBox.Loc("uScreen"), lTextScreen = uiText.Loc("uScreen");
         auto mesh = shapes::Box({1, 1, 1});
         glGenVertexArrays(1, &vao);
         glBindVertexArray(vao);
@@ -187,54 +293,150 @@ struct RawScene {
         glGenBuffers(1, &ibo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->indices.size() * 4), mesh->indices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(12));
+        Attr(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), 0);
+        Attr(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), 12);
         indexCount = GLsizei(mesh->indices.size());
         Mat4 view = glm::inverse(glm::translate(Mat4(1), eye) * glm::mat4_cast(Euler(22, 0, 0)));
-        viewProj = glm::perspectiveLH_NO(glm::radians(60.0f), float(kW) / float(kH), 0.1f, 500.0f) * view;
+        Mat4 proj = glm::perspectiveLH_NO(glm::radians(60.0f), float(kW) / float(kH), 0.1f, 500.0f);
+        viewProj = proj * view;
+        skyViewProj = proj * Mat4(glm::mat3(view));
         sun = Euler(50, -30, 0) * kForward;
         for (int i = 0; i < kBoxes; ++i) models[i] = glm::translate(Mat4(1), BoxPosition(i)), colors[i] = BoxColor(i);
+        Camera defaults;
+        skyTop = defaults.skyTop, skyHorizon = defaults.skyHorizon;
+        BuildDome();
+        BuildUi();
+    }
 
-        // The UI's quads, as the engine lays them out, flattened to position + colour.
+    // A unit dome, rings crowding the horizon, as a sky of any program would be drawn.
+    void BuildDome() {
+        const float rings[] = {-90, -20, -5, 0, 3, 7, 12, 18, 26, 36, 48, 63, 78, 90};
+        const int segments = 24, n = int(sizeof(rings) / sizeof(rings[0]));
+        std::vector<Vec3> pos;
+        std::vector<uint32_t> idx;
+        for (int r = 0; r < n; ++r)
+            for (int sgm = 0; sgm <= segments; ++sgm) {
+                float e = glm::radians(rings[r]), a = float(sgm) / float(segments) * 6.2831853f;
+                pos.push_back({std::cos(e) * std::cos(a), std::sin(e), std::cos(e) * std::sin(a)});
+            }
+        for (int r = 0; r + 1 < n; ++r)
+            for (int sgm = 0; sgm < segments; ++sgm) {
+                uint32_t a = uint32_t(r * (segments + 1) + sgm), b = a + 1, c = a + uint32_t(segments + 1), d = c + 1;
+                idx.insert(idx.end(), {a, b, d, a, d, c});
+            }
+        glGenVertexArrays(1, &skyVao);
+        glBindVertexArray(skyVao);
+        glGenBuffers(1, &skyVbo);
+        glBindBuffer(GL_ARRAY_BUFFER, skyVbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(pos.size() * sizeof(Vec3)), pos.data(), GL_STATIC_DRAW);
+        glGenBuffers(1, &skyIbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyIbo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * 4), idx.data(), GL_STATIC_DRAW);
+        Attr(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), 0);
+        skyIndexCount = GLsizei(idx.size());
+    }
+
+    // Where every box and glyph goes, taken once from the engine's layout of the same UI (so both
+    // sides shade the same pixels), and the glyphs' texture.
+    void BuildUi() {
         Font font;
         std::string path = FontLocator::Find();
         if (!path.empty()) font.LoadFile(path);
-        GlyphAtlas glyphs(font);
+        GlyphAtlas atlas(font);
         SpriteAtlas sprites(SpriteLibrary::Instance());
-        UiBatcher batcher(&font, &glyphs, &sprites);
+        UiBatcher batcher(&font, &atlas, &sprites);
         UiDrawList list;
         FillUi(list);
         batcher.Build(list);
-        struct V {
-            Vec2 p;
-            uint32_t c;
-        };
-        std::vector<V> verts;
-        for (const UiVertex& v : batcher.vertices()) verts.push_back({v.position, v.color});
+        const auto& v = batcher.vertices();
+        for (size_t q = 0; q + 3 < v.size(); q += 4) {
+            const UiVertex& a = v[q];
+            const UiVertex& c = v[q + 2];
+            if (int(a.shape.w + 0.5f) == 2) {
+                glyphs.push_back({a.position, c.position, a.uv, c.uv, a.color, a.color2});
+                if (!widgets.empty()) ++widgets.back().count;
+            } else {
+                widgets.push_back({a.position, c.position, a.local, c.local, a.half, a.color, a.color2, a.shape.x,
+                                   a.shape.y, uint32_t(glyphs.size()), 0});
+            }
+        }
+        // Coverage and distance, as the atlas keeps them.
+        glGenTextures(1, &glyphTex);
+        glBindTexture(GL_TEXTURE_2D, glyphTex);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, atlas.width(), atlas.height(), 0, GL_RG, GL_UNSIGNED_BYTE,
+                     atlas.pixels().data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        uiText.Use();
+        glUniform1i(uiText.Loc("uGlyphs"), 0);
+        glUniform2f(uiText.Loc("uTexScale"), 1.0f / float(atlas.width()), 1.0f / float(atlas.height()));
+        glUniform1f(uiText.Loc("uRange"), float(GlyphAtlas::kMargin));
+        glUniform1f(uiText.Loc("uOutline"), 1.0f);
+
         std::vector<uint32_t> idx;
-        for (uint32_t q = 0; q < verts.size() / 4; ++q)
+        for (uint32_t q = 0; q < uint32_t(std::max(widgets.size(), glyphs.size())); ++q)
             for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) idx.push_back(q * 4 + k);
-        uiIndexCount = GLsizei(idx.size());
-        glGenVertexArrays(1, &uiVao);
-        glBindVertexArray(uiVao);
-        glGenBuffers(1, &uiVbo);
-        glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(V)), verts.data(), GL_STATIC_DRAW);
-        glGenBuffers(1, &uiIbo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo);
+        glGenBuffers(1, &quadIbo);
+        glGenVertexArrays(1, &boxVao);
+        glBindVertexArray(boxVao);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * 4), idx.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(V), nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(V), reinterpret_cast<void*>(8));
+        glGenBuffers(1, &boxVbo);
+        glBindBuffer(GL_ARRAY_BUFFER, boxVbo);
+        const GLsizei bs = sizeof(BoxVertex);
+        Attr(0, 2, GL_FLOAT, GL_FALSE, bs, offsetof(BoxVertex, pos));
+        Attr(1, 2, GL_FLOAT, GL_FALSE, bs, offsetof(BoxVertex, local));
+        Attr(2, 2, GL_FLOAT, GL_FALSE, bs, offsetof(BoxVertex, half));
+        Attr(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, bs, offsetof(BoxVertex, color));
+        Attr(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, bs, offsetof(BoxVertex, border));
+        Attr(5, 2, GL_FLOAT, GL_FALSE, bs, offsetof(BoxVertex, shape));
+        glGenVertexArrays(1, &textVao);
+        glBindVertexArray(textVao);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo);
+        glGenBuffers(1, &textVbo);
+        glBindBuffer(GL_ARRAY_BUFFER, textVbo);
+        const GLsizei ts = sizeof(TextVertex);
+        Attr(0, 2, GL_FLOAT, GL_FALSE, ts, offsetof(TextVertex, pos));
+        Attr(1, 2, GL_FLOAT, GL_FALSE, ts, offsetof(TextVertex, uv));
+        Attr(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, ts, offsetof(TextVertex, color));
+        Attr(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, ts, offsetof(TextVertex, outline));
     }
+
+    // The UI's vertices written again, as a program whose UI may change every frame must.
+    void WriteUi() {
+        boxVerts.clear();
+        textVerts.clear();
+        for (const Widget& w : widgets) {
+            const Vec2 shape(w.radius, w.borderWidth);
+            boxVerts.push_back({w.p0, w.l0, w.half, w.color, w.border, shape});
+            boxVerts.push_back({{w.p1.x, w.p0.y}, {w.l1.x, w.l0.y}, w.half, w.color, w.border, shape});
+            boxVerts.push_back({w.p1, w.l1, w.half, w.color, w.border, shape});
+            boxVerts.push_back({{w.p0.x, w.p1.y}, {w.l0.x, w.l1.y}, w.half, w.color, w.border, shape});
+            for (uint32_t g = w.first; g < w.first + w.count; ++g) {
+                const Glyph& q = glyphs[g];
+                textVerts.push_back({q.p0, q.uv0, q.color, q.outline});
+                textVerts.push_back({{q.p1.x, q.p0.y}, {q.uv1.x, q.uv0.y}, q.color, q.outline});
+                textVerts.push_back({q.p1, q.uv1, q.color, q.outline});
+                textVerts.push_back({{q.p0.x, q.p1.y}, {q.uv0.x, q.uv1.y}, q.color, q.outline});
+            }
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, boxVbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(boxVerts.size() * sizeof(BoxVertex)), boxVerts.data(), GL_STREAM_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, textVbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(textVerts.size() * sizeof(TextVertex)), textVerts.data(),
+                     GL_STREAM_DRAW);
+    }
+
     void Frame() {
         glViewport(0, 0, kW, kH);
-        glClearColor(0.8f, 0.86f, 0.92f, 1);
+        glClearColor(skyHorizon.r, skyHorizon.g, skyHorizon.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
         glEnable(GL_CULL_FACE);
         glFrontFace(GL_CW);
         glDisable(GL_BLEND);
@@ -248,13 +450,32 @@ struct RawScene {
             glUniform4f(lColor, colors[i].r, colors[i].g, colors[i].b, 1);
             glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
         }
-        glDisable(GL_DEPTH_TEST);
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        ui.Use();
-        glUniform2f(lScreen, float(kW), float(kH));
-        glBindVertexArray(uiVao);
-        if (withUi) glDrawElements(GL_TRIANGLES, uiIndexCount, GL_UNSIGNED_INT, nullptr);
+        // The sky last, at the far plane: pixels the boxes cover fail the depth test.
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        sky.Use();
+        glUniformMatrix4fv(lSkyViewProj, 1, GL_FALSE, glm::value_ptr(skyViewProj));
+        glUniform3f(lSkyTop, skyTop.r, skyTop.g, skyTop.b);
+        glUniform3f(lSkyHorizon, skyHorizon.r, skyHorizon.g, skyHorizon.b);
+        glBindVertexArray(skyVao);
+        glDrawElements(GL_TRIANGLES, skyIndexCount, GL_UNSIGNED_INT, nullptr);
+        glDepthMask(GL_TRUE);
+        if (withUi) {
+            WriteUi();
+            glDisable(GL_DEPTH_TEST);
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            uiBox.Use();
+            glUniform2f(lBoxScreen, float(kW), float(kH));
+            glBindVertexArray(boxVao);
+            glDrawElements(GL_TRIANGLES, GLsizei(boxVerts.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
+            uiText.Use();
+            glUniform2f(lTextScreen, float(kW), float(kH));
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, glyphTex);
+            glBindVertexArray(textVao);
+            glDrawElements(GL_TRIANGLES, GLsizei(textVerts.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
+        }
         glFinish();
     }
 };

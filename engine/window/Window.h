@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/window/FrameThrottle.h"
+
 struct SDL_Window;
 union SDL_Event;
 
@@ -31,7 +33,8 @@ public:
 
     // Hands every pending event to `handler`; returns how many there were.
     int PollEvents(const std::function<void(const SDL_Event&)>& handler);
-    // Presents the frame (after saving a requested screenshot from it).
+    // Presents the frame (after saving a requested screenshot from it), then waits until the GPU
+    // is at most one frame behind (see FrameThrottle).
     void Swap();
     // False when the driver refuses (the frames are then not paced by the display).
     bool SetVsync(bool on);
@@ -60,6 +63,7 @@ private:
     bool es_ = false;
     bool vsync_ = false;
     std::string pendingShot_;
+    FrameThrottle throttle_{1};
 };
 
 } // namespace ps

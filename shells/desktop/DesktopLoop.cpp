@@ -202,7 +202,9 @@ int RunDesktop(const Options& given) {
                 }
                 break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat) overlay.Toggle();
+                // F3 reaches the overlay through the game's input (so scripts can press it too),
+                // except while a host overlay keeps the keys from the game.
+                if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat && shellHost.Blocking()) overlay.Toggle();
                 if (e.key.keysym.sym == SDLK_F9 && !e.key.repeat && !sessionRecording.empty()) {
                     std::string report = UserPaths::BugReportFolder() + "/report-" + Timestamp() + ".psrec";
                     std::error_code ec;
@@ -232,6 +234,7 @@ int RunDesktop(const Options& given) {
         shellHost.Update(dt);
         game.Step(dt);
         driver.EndFrame();
+        if (Input::GetKeyDown("f3")) overlay.Toggle();
 
         shake.Apply();
         ui.Clear();
