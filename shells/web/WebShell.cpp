@@ -10,6 +10,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/web/WebInput.h"
 #include "engine/platform/LoggingHost.h"
@@ -135,7 +137,8 @@ int RunWeb(const Options& given) {
         if (r.game && !r.ended) r.game->store().Save();
     });
 
-    r.fixedStep = r.options.frames >= 0 || r.driver.scripted() || r.driver.replaying();
+    // Scripted and replayed runs step 1/60 s a frame whatever the browser's pace.
+    r.fixedStep = r.options.frames >= 0 || !r.options.script.empty() || r.driver.replaying();
     r.clock = std::make_unique<ShellClock>(r.fixedStep ? ShellClock::Mode::Simulated : ShellClock::Mode::Live,
                                            Clock::System().Now());
     r.useClock = std::make_unique<ScopedClock>(*r.clock);
@@ -166,6 +169,30 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ps_web_saved(const char* key) {
     if (!ps::shell::g_run || !ps::shell::g_run->game || !key) return out.c_str();
     for (const auto& e : ps::shell::g_run->game->store().All())
         if (e.key == key) out = e.value;
+    return out.c_str();
+}
+
+// For the tests: sets a text value and saves at once, as the game's own writes do.
+extern "C" EMSCRIPTEN_KEEPALIVE void ps_web_store_set(const char* key, const char* text) {
+    if (!ps::shell::g_run || !ps::shell::g_run->game || !key) return;
+    ps::SaveStore& store = ps::shell::g_run->game->store();
+    store.SetString(key, text ? text : "");
+    store.Save();
+}
+
+// For the tests: "x y z fx fy fz" (position and forward direction) of the active object at `path`,
+// "" when there is none.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ps_web_position(const char* path) {
+    static std::string out;
+    out.clear();
+    if (!ps::shell::g_run || !ps::shell::g_run->game || !path) return out.c_str();
+    if (ps::SceneObject* o = ps::shell::g_run->game->world().Find(path)) {
+        const ps::Vec3 p = o->transform().position(), f = o->transform().forward();
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "%.3f %.3f %.3f %.4f %.4f %.4f", double(p.x), double(p.y), double(p.z),
+                      double(f.x), double(f.y), double(f.z));
+        out = buf;
+    }
     return out.c_str();
 }
 
