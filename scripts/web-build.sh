@@ -124,11 +124,44 @@ if [ ! -f "$FONT_OUT" ] || [ "$BUILD/font/glyphs.txt" -nt "$FONT_OUT" ]; then
   say "font subset: $(wc -m < "$BUILD/font/glyphs.txt") characters, $(stat -c %s "$FONT_OUT") bytes"
 fi
 
+# ---- the game's data: assets/ as it is, but the sounds as 8-bit PCM at their own rate (same length,
+# same sample count; half the bytes and they compress far better). Files are rewritten only when the
+# source changed.
+WEB_ASSETS="$BUILD/assets"
+/usr/bin/python3 - "$ROOT/assets" "$WEB_ASSETS" <<'PY'
+import audioop, os, shutil, sys, wave
+src, dst = sys.argv[1], sys.argv[2]
+keep = set()
+for base, _, files in os.walk(src):
+    for f in files:
+        a = os.path.join(base, f)
+        b = os.path.join(dst, os.path.relpath(a, src))
+        keep.add(b)
+        if os.path.exists(b) and os.path.getmtime(b) >= os.path.getmtime(a):
+            continue
+        os.makedirs(os.path.dirname(b), exist_ok=True)
+        if f.endswith('.wav'):
+            with wave.open(a) as w:
+                p = w.getparams()
+                frames = w.readframes(p.nframes)
+            if p.sampwidth == 2:
+                frames = audioop.bias(audioop.lin2lin(frames, 2, 1), 1, 128)
+                with wave.open(b, 'wb') as o:
+                    o.setnchannels(p.nchannels); o.setsampwidth(1); o.setframerate(p.framerate)
+                    o.writeframes(frames)
+                continue
+        shutil.copyfile(a, b)
+for base, _, files in os.walk(dst):
+    for f in files:
+        if os.path.join(base, f) not in keep:
+            os.remove(os.path.join(base, f))
+PY
+
 # ---- the game
 t0=$SECONDS
 emcmake cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2" \
   "-DCMAKE_C_FLAGS_RELEASE=-O2" -DPS_BUILD_TESTS=OFF -DPS_BUILD_BENCH=OFF -DPS_BUILD_TOOLS=OFF \
-  -DPS_WEB_DEPS="$DEPS" -DPS_WEB_HEADERS="$HDR" -DPS_WEB_FONT="$FONT_OUT" >/dev/null
+  -DPS_WEB_DEPS="$DEPS" -DPS_WEB_HEADERS="$HDR" -DPS_WEB_FONT="$FONT_OUT" -DPS_WEB_ASSETS="$WEB_ASSETS" >/dev/null
 cmake --build "$BUILD" -j "$JOBS" --target pocketstrike-web
 say "game built in $((SECONDS - t0)) s"
 
