@@ -26,6 +26,9 @@ if ((${#missing[@]})); then
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq -o DPkg::Lock::Timeout=900 "${missing[@]}"
 fi
+# Compiled objects are kept with the wasm libraries (one folder for CI to cache), unless the caller
+# keeps a ccache of its own.
+export CCACHE_DIR="${CCACHE_DIR:-$CACHE/ccache}"
 # em++ links run node scripts that need Debian's shared modules (acorn).
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 EMFLAGS=(-std=c++20 -O2)
@@ -162,7 +165,7 @@ t0=$SECONDS
 emcmake cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2" \
   "-DCMAKE_C_FLAGS_RELEASE=-O2" -DPS_BUILD_TESTS=OFF -DPS_BUILD_BENCH=OFF -DPS_BUILD_TOOLS=OFF \
   -DPS_WEB_DEPS="$DEPS" -DPS_WEB_HEADERS="$HDR" -DPS_WEB_FONT="$FONT_OUT" -DPS_WEB_ASSETS="$WEB_ASSETS" >/dev/null
-cmake --build "$BUILD" -j "$JOBS" --target pocketstrike-web
+cmake --build "$BUILD" -j "$JOBS" --target pocketstrike-web-page
 say "game built in $((SECONDS - t0)) s"
 
 # ---- sizes, as a phone would download them

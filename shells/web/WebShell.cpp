@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/web/WebAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SceneObject.h"
@@ -153,6 +154,7 @@ int RunWeb(const Options& given) {
         ps_js_run_ended(2, "");
         return 2;
     }
+    if (auto* audio = r.game->world().GetSystem<AudioSystem>()) audio->SetDevice(std::make_unique<WebAudioDevice>());
     r.started = r.last = emscripten_get_now();
     g_run = run.release(); // lives as long as the page
     emscripten_set_main_loop_arg(Frame, g_run, 0, false);

@@ -119,6 +119,26 @@ test("a mouse drag on a desktop browser works as finger 0", async (t) => {
   await page.mouse.up();
   const after = await position(page, "Player");
   assert.ok(after[2] - before[2] > 2, `the player did not walk north: ${before} -> ${after}`);
+  const voices = await page.evaluate(() => (psRun.module.psAudio ? psRun.module.psAudio.started : -1));
+  assert.ok(voices > 0, "no footstep reached the page's Web Audio device: " + voices);
+});
+
+test("a tap at a device pixel ratio of 2 lands on the button under the finger", async (t) => {
+  const page = await open(t, "?scene=devhost", { hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
+  await frames(page, 10);
+  const [gx, gy] = await position(page, "Canvas/Panel/VideoButton"); // the game's screen pixels
+  const scale = await page.evaluate(() => document.getElementById("canvas").width / innerWidth);
+  assert.equal(scale, 2);
+  const client = await t.context.newCDPSession(page);
+  const point = [{ x: gx / scale, y: gy / scale, id: 4, radiusX: 2, radiusY: 2, force: 1 }];
+  await client.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point });
+  await page.waitForTimeout(150);
+  await client.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await page.waitForSelector("#video:not([hidden])", { timeout: 10000 });
+  const sent = await page.evaluate(() => psHost.commands.filter(([n]) => n.endsWith("ADShowVideo")));
+  assert.deepEqual(sent, [["TestADShowVideo", "Dev reward"]]);
+  await page.click("#video-close");
+  await page.waitForFunction(() => psHost.messages.some(([n]) => n === "callFail"), null, { timeout: 10000 });
 });
 
 test("a rewarded video watched on the page's card pays once", async (t) => {
@@ -175,6 +195,52 @@ test("a scripted session from the URL runs in the page and passes; a failing one
   await page.goto(base + "?script=scenarios/failing-expectation.txt");
   await page.waitForFunction(() => window.psRun && window.psRun.ended !== null, null, { timeout: 90000 });
   assert.equal(await page.evaluate(() => psRun.ended), 1, "a failed expectation was not reported as a failure");
+});
+
+// A short walk for the recordings (two seconds of game time).
+const shortWalk = ["#! --scene scene01a", "at 0.6 stick Move 0 1", "at 1.4 stick Move 0 0", "at 2.0 wait"];
+// Recordings go beside the page so that the page can fetch them.
+const recordings = path.join(pageDir, "recordings");
+fs.mkdirSync(recordings, { recursive: true });
+
+test("a recording made in the page replays in the page to the same state hash", async (t) => {
+  const page = await open(t, "?scene=scene01a&record=1&" + steps(...shortWalk));
+  await ended(page);
+  const made = await page.evaluate(() => ({ code: psRun.ended, hash: psRun.hash, recording: psRun.recording }));
+  assert.equal(made.code, 0, "the recorded walk failed");
+  assert.match(made.hash || "", /^[0-9a-f]{16}$/);
+  fs.writeFileSync(path.join(recordings, "page.psrec"), made.recording);
+  await page.goto(base + "?replay=recordings/page.psrec");
+  await page.waitForFunction(() => window.psRun && window.psRun.ended !== null, null, { timeout: 90000 });
+  const replayed = await page.evaluate(() => ({ code: psRun.ended, hash: psRun.hash }));
+  const parted = t.log.filter((l) => l.includes("parts ways"));
+  assert.deepEqual(replayed, { code: 0, hash: made.hash }, "the replay ended elsewhere: " + parted.join("; "));
+});
+
+// How far a desktop recording agrees when replayed in the page. The two builds' maths libraries
+// differ, so this reports rather than asserts: the same hash, or the first frame that differs.
+test("a desktop recording replays in the page (report)", async (t) => {
+  const root = path.resolve(here, "../..");
+  const game = ["build/shells/desktop/pocketstrike", "build/shells/headless/pocketstrike-headless"]
+    .map((g) => path.join(root, g)).find((g) => fs.existsSync(g));
+  if (!game) {
+    console.log("    not run: no desktop build in build/ (./run-tests makes one)");
+    return;
+  }
+  const file = path.join(recordings, "desktop.psrec");
+  const { execFileSync } = await import("node:child_process");
+  const script = path.join(recordings, "short-walk.txt");
+  fs.writeFileSync(script, shortWalk.join("\n") + "\n");
+  const out = execFileSync(game, ["--headless", "--scene", "scene01a", "--window", "640x360", "--script", script,
+    "--save", ":memory:", "--record", file], { encoding: "utf8" });
+  const desktopHash = /state hash (\w+)/.exec(out)[1];
+  const page = await open(t, "?replay=recordings/desktop.psrec"); // the same 640x360 screen
+  await ended(page);
+  const r = await page.evaluate(() => ({ code: psRun.ended, hash: psRun.hash }));
+  const parted = t.log.find((l) => l.includes("parts ways"));
+  console.log(`    desktop ${desktopHash}, page ${r.hash}: ` +
+    (r.hash === desktopHash ? "the same state hash" : parted ? parted.replace(/^pocketstrike: /, "") : "the end states differ"));
+  assert.ok(r.code === 0 || r.code === 3, "the replay did not run: exit code " + r.code);
 });
 
 let failed = 0;

@@ -1,6 +1,7 @@
 // Starts the game in the page: the game's arguments from the URL (scene, lang, seed, frames, trace,
-// script = a script file's address, steps = a script's lines), the loading bar, and the page's
-// touches and mouse sent to the game in its screen pixels.
+// script = a script file's address, steps = a script's lines, record = keep a recording of the run
+// (window.psRun.recording once it ends), replay = a recording's address), the loading bar, and the
+// page's touches and mouse sent to the game in its screen pixels.
 "use strict";
 (function () {
   const params = new URLSearchParams(location.search);
@@ -21,6 +22,10 @@
     : params.has("script")
     ? fetch(params.get("script")).then((r) => (r.ok ? r.text() : Promise.reject(new Error("no script at " + params.get("script")))))
     : Promise.resolve(null);
+  const replay = params.has("replay")
+    ? fetch(params.get("replay")).then((r) => (r.ok ? r.text() : Promise.reject(new Error("no recording at " + params.get("replay")))))
+    : Promise.resolve(null);
+  if (params.has("record")) args.push("--record", "/run/session.psrec");
 
   function progress(done, total) {
     const p = total > 0 ? Math.min(100, Math.round((100 * done) / total)) : 0;
@@ -77,9 +82,10 @@
     window.addEventListener("blur", () => blur());
   }
 
-  Promise.all([host.load(), script])
-    .then(([, scriptText]) => {
+  Promise.all([host.load(), script, replay])
+    .then(([, scriptText, replayText]) => {
       if (scriptText !== null) args.push("--script", "/run/script.txt");
+      if (replayText !== null) args.push("--replay", "/run/replay.psrec");
       return createGame({
         arguments: args,
         canvas: canvas,
@@ -98,9 +104,10 @@
         preRun: [
           (m) => {
             host.module = m; // the game may ask the host while it starts
-            if (scriptText === null) return;
+            run.module = m;
             m.FS.mkdir("/run");
-            m.FS.writeFile("/run/script.txt", scriptText);
+            if (scriptText !== null) m.FS.writeFile("/run/script.txt", scriptText);
+            if (replayText !== null) m.FS.writeFile("/run/replay.psrec", replayText);
           },
         ],
         onHostCommand: (name, text) => host.command(name, text),
@@ -114,6 +121,15 @@
           }
         },
         onRunEnded: (code) => {
+          if (params.has("record")) {
+            try {
+              run.recording = run.module.FS.readFile("/run/session.psrec", { encoding: "utf8" });
+            } catch (e) {
+              console.error("no recording was written", e);
+            }
+          }
+          const hash = run.lines.map((l) => /^state hash (\w+)/.exec(l)).filter(Boolean).pop();
+          run.hash = hash ? hash[1] : null;
           run.ended = code;
         },
       });
