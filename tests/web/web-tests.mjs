@@ -141,6 +141,38 @@ test("a tap at a device pixel ratio of 2 lands on the button under the finger", 
   await page.waitForFunction(() => psHost.messages.some(([n]) => n === "callFail"), null, { timeout: 10000 });
 });
 
+test("the page's host shell answers the host contract", async (t) => {
+  const profile = { initChannel: 3, safeSize: 12 };
+  const page = await open(t, "?scene=devhost&channel=" + encodeURIComponent(JSON.stringify(profile)));
+  await frames(page, 5);
+  const answers = await page.evaluate(() => {
+    const asked = (name, text) => {
+      const before = psHost.messages.length;
+      psHost.command(name, text);
+      return psHost.messages.slice(before);
+    };
+    return {
+      channel: asked("onChannelInfo", ""),
+      again: asked("onChannelInfo", ""),
+      picture: asked("CustomizeImg", "slot1"),
+      privacy: asked("YinSiZhengCeVal", ""),
+      alert: (asked("ADShowAlert", "金币不足 Not enough coins"), [...document.querySelectorAll(".toast")].map((e) => e.textContent)),
+      vibrate: (asked("onVibrateShort", ""), asked("onVibrateLong", ""), psHost.vibrations),
+      dialog: (asked("YinSiZhengCe", ""), document.getElementById("dialog").hidden),
+    };
+  });
+  assert.deepEqual(answers.channel, [["callChannel", JSON.stringify(profile)]], "the URL's profile first");
+  assert.deepEqual(answers.again, [["callChannel", ""]], "later requests reuse the profile");
+  assert.deepEqual(answers.picture, [["callImgArr", "slot1_Qvr_"]], "no start picture given: the game keeps its own");
+  assert.equal(answers.privacy.length, 1);
+  assert.equal(answers.privacy[0][0], "callYSVal");
+  assert.ok(answers.privacy[0][1].length > 1, "no privacy text");
+  assert.deepEqual(answers.alert, ["金币不足 Not enough coins"]);
+  assert.deepEqual(answers.vibrate, [150, 400]);
+  assert.equal(answers.dialog, false, "the privacy dialog is not up");
+  assert.equal(await page.evaluate(() => psHost.overlayUp()), true, "an open dialog does not hold the input");
+});
+
 test("a rewarded video watched on the page's card pays once", async (t) => {
   const page = await open(t, "?scene=devhost&" + steps(
     "at 0.5 tap Canvas/Panel/VideoButton",
