@@ -8,6 +8,10 @@ if(NOT PS_WEB_DEPS OR NOT PS_WEB_HEADERS)
   message(FATAL_ERROR "the web build is made by scripts/web-build.sh (it sets PS_WEB_DEPS and PS_WEB_HEADERS)")
 endif()
 
+# The web library's coroutines are the experimental ones (engine/core/Coro.h); clang 14 warns at
+# every coroutine that they will go away in clang 15.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
 function(ps_web_interface NAME)
   cmake_parse_arguments(W "" "" "INCLUDES;DEFINES;LIBS;LINK_OPTIONS" ${ARGN})
   add_library(${NAME} INTERFACE IMPORTED GLOBAL)

@@ -143,6 +143,7 @@ SaveStore::SaveStore(std::string path, sqlite3* db, bool persistent)
     : path_(std::move(path)), db_(db), persistent_(persistent), stmt_(std::make_unique<Statements>()) {}
 
 SaveStore::~SaveStore() {
+    (void)db_; // the web store has no database
     Save();
     if (g_current == this) g_current = nullptr;
 }
