@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/web/WebInput.h"
 #include "engine/platform/LoggingHost.h"
+#include "engine/platform/WebRequests.h"
 #include "engine/platform/web/WebHostBridge.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/render/gl/GLRenderer.h"
@@ -196,6 +197,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ps_web_position(const char* path) {
         out = buf;
     }
     return out.c_str();
+}
+
+// For the tests: downloads `url` through the engine's web requests (fetch here) and logs the outcome,
+// "web request <url>: <n> bytes" or "web request <url> failed: <why>".
+extern "C" EMSCRIPTEN_KEEPALIVE void ps_web_request(const char* url) {
+    if (!url) return;
+    const std::string u(url);
+    ps::WebRequests::Get(u, [u](bool ok, const std::vector<std::uint8_t>& bytes, const std::string& error) {
+        if (ok) std::printf("web request %s: %zu bytes\n", u.c_str(), bytes.size());
+        else std::printf("web request %s failed: %s\n", u.c_str(), error.c_str());
+        std::fflush(stdout);
+    });
 }
 
 int main(int argc, char** argv) {

@@ -12,6 +12,10 @@ const pageDir = path.resolve(process.argv[2] || path.join(here, "../../build-web
 const outDir = path.join(path.dirname(pageDir), "test-output");
 fs.mkdirSync(outDir, { recursive: true });
 
+// Files the tests make (recordings, pictures) go beside the page so that the page can fetch them.
+const recordings = path.join(pageDir, "recordings");
+fs.mkdirSync(recordings, { recursive: true });
+
 const server = await serve(pageDir, 0);
 const base = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch({
@@ -173,6 +177,51 @@ test("the page's host shell answers the host contract", async (t) => {
   assert.equal(await page.evaluate(() => psHost.overlayUp()), true, "an open dialog does not hold the input");
 });
 
+test("the keyboard walks the player", async (t) => {
+  const page = await open(t, "?scene=scene01a");
+  await frames(page, 10);
+  const before = await position(page, "Player");
+  await page.keyboard.down("w");
+  await page.waitForTimeout(1200);
+  await page.keyboard.up("w");
+  const after = await position(page, "Player");
+  assert.ok(after[2] - before[2] > 2, `W did not walk north: ${before} -> ${after}`);
+});
+
+test("the start picture from the URL reaches the game; a file that is no PNG is refused", async (t) => {
+  const png = fs.readFileSync(path.join(here, "../../assets/resources/Prefabs/QOperate/CustomizeImg1.png"));
+  fs.writeFileSync(path.join(recordings, "start.png"), png);
+  fs.writeFileSync(path.join(recordings, "start.txt"), "not a picture");
+  const ask = (page) => page.evaluate(() => {
+    const before = psHost.messages.length;
+    psHost.command("CustomizeImg", "slot2");
+    return psHost.messages.slice(before);
+  });
+  let page = await open(t, "?scene=devhost&start=recordings/start.png");
+  await frames(page, 3);
+  assert.deepEqual(await ask(page), [["callImgArr", "slot2_Qvr_" + png.toString("base64")]]);
+  await page.goto(base + "?scene=devhost&start=recordings/start.txt");
+  await frames(page, 3);
+  assert.deepEqual(await ask(page), [["callImgArr", "slot2_Qvr_"]]);
+  assert.ok(t.log.some((l) => l.includes("is not a PNG picture")), "the refused picture was not reported");
+});
+
+test("downloads go through the browser's fetch", async (t) => {
+  const page = await open(t, "?scene=devhost");
+  await frames(page, 3);
+  const privacy = fs.statSync(path.join(pageDir, "host/privacy.txt")).size;
+  await page.evaluate((b) => {
+    psRun.module.ccall("ps_web_request", null, ["string"], [b + "host/privacy.txt"]);
+    psRun.module.ccall("ps_web_request", null, ["string"], [b + "no-such-file"]);
+    psRun.module.ccall("ps_web_request", null, ["string"], ["file:///etc/passwd"]);
+  }, base);
+  await page.waitForFunction(() => psRun.lines.filter((l) => l.startsWith("web request")).length >= 3, null, { timeout: 15000 });
+  const got = await page.evaluate(() => psRun.lines.filter((l) => l.startsWith("web request")));
+  assert.ok(got.includes(`web request ${base}host/privacy.txt: ${privacy} bytes`), got.join("; "));
+  assert.ok(got.some((l) => l.startsWith(`web request ${base}no-such-file failed: HTTP status 404`)), got.join("; "));
+  assert.ok(got.some((l) => l.startsWith("web request file:///etc/passwd failed")), got.join("; "));
+});
+
 test("a rewarded video watched on the page's card pays once", async (t) => {
   const page = await open(t, "?scene=devhost&" + steps(
     "at 0.5 tap Canvas/Panel/VideoButton",
@@ -231,9 +280,6 @@ test("a scripted session from the URL runs in the page and passes; a failing one
 
 // A short walk for the recordings (two seconds of game time).
 const shortWalk = ["#! --scene scene01a", "at 0.6 stick Move 0 1", "at 1.4 stick Move 0 0", "at 2.0 wait"];
-// Recordings go beside the page so that the page can fetch them.
-const recordings = path.join(pageDir, "recordings");
-fs.mkdirSync(recordings, { recursive: true });
 
 test("a recording made in the page replays in the page to the same state hash", async (t) => {
   const page = await open(t, "?scene=scene01a&record=1&" + steps(...shortWalk));
