@@ -1,6 +1,5 @@
 #include "engine/window/web/WebCanvas.h"
 
-#include <GLES3/gl3.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -68,17 +67,6 @@ bool WebCanvas::visible() const {
     EmscriptenVisibilityChangeEvent e{};
     if (emscripten_get_visibility_status(&e) != EMSCRIPTEN_RESULT_SUCCESS) return true;
     return !e.hidden;
-}
-
-bool WebCanvas::ReadPixels(std::vector<unsigned char>& rgba) const {
-    rgba.assign(size_t(width_) * size_t(height_) * 4, 0);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    // GL rows are bottom first.
-    const size_t row = size_t(width_) * 4;
-    for (int y = 0; y < height_ / 2; ++y)
-        std::swap_ranges(rgba.begin() + y * row, rgba.begin() + (y + 1) * row, rgba.begin() + (height_ - 1 - y) * row);
-    return glGetError() == GL_NO_ERROR;
 }
 
 } // namespace ps

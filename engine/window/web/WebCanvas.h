@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace ps {
 
@@ -26,9 +25,6 @@ public:
     // Called with false when the page is hidden (tab switched, phone locked), true when shown.
     void SetVisibilityHandler(std::function<void(bool visible)> handler);
     bool visible() const;
-
-    // The frame just drawn, RGBA, top row first.
-    bool ReadPixels(std::vector<unsigned char>& rgba) const;
 
 private:
     WebCanvas() = default;
