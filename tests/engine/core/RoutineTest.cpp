@@ -78,6 +78,42 @@ TEST(Routines, EveryKindOfWaitInOrder) {
     EXPECT_EQ(w.routineCount(), 0u);
 }
 
+TEST(Routines, NestedRoutinesThatNeverWaitRunThroughWithoutGrowingTheStack) {
+    World w;
+    struct Deep : Behaviour {
+        int leaves = 0;
+        std::vector<std::string> steps;
+        Routine Leaf() {
+            ++leaves;
+            co_return;
+        }
+        Routine Middle() {
+            steps.push_back("middle");
+            co_await Leaf();
+            co_await Leaf();
+            steps.push_back("middle-end");
+        }
+        Routine Many() {
+            // Every hand-over goes back through the resume loop: were each a nested call, this many
+            // would overflow the stack.
+            for (int i = 0; i < 200000; ++i) co_await Leaf();
+            co_await Middle();
+            steps.push_back("waiting");
+            co_await NextFrame{};
+            co_await Middle();
+            steps.push_back("done");
+        }
+    };
+    auto* d = w.CreateObject("D")->AddComponent<Deep>();
+    d->StartRoutine(d->Many());
+    EXPECT_EQ(d->leaves, 200002);
+    EXPECT_EQ(d->steps, (std::vector<std::string>{"middle", "middle-end", "waiting"}));
+    Step(w, 0.2f); // a frame wait set before the first frame ends after it
+    EXPECT_EQ(d->leaves, 200004);
+    EXPECT_EQ(d->steps.back(), "done");
+    EXPECT_EQ(w.routineCount(), 0u);
+}
+
 TEST(Routines, TimeScaleZeroFreezesScaledWaitsOnly) {
     World w;
     struct Both : Behaviour {

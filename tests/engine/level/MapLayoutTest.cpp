@@ -68,6 +68,12 @@ TEST(MapLayoutParse, ReportsEachFaultWithItsLine) {
         {"long key symbol", "key .. floor a\nlayout\n.\nend\n", 1, "one character"},
         {"unknown header", "key . floor a\ngravity 3\nlayout\n.\nend\n", 2, "unknown line 'gravity'"},
         {"bad cell size", "cell -2\nkey . floor a\nlayout\n.\nend\n", 1, "cell size '-2'"},
+        // A number is plain decimal text, used whole.
+        {"signed cell size", "cell +2\nkey . floor a\nlayout\n.\nend\n", 1, "cell size '+2'"},
+        {"hex cell size", "cell 0x4\nkey . floor a\nlayout\n.\nend\n", 1, "cell size '0x4'"},
+        {"cell size with a unit", "cell 2.5m\nkey . floor a\nlayout\n.\nend\n", 1, "cell size '2.5m'"},
+        {"cell size out of range", "cell 1e99\nkey . floor a\nlayout\n.\nend\n", 1, "cell size '1e99'"},
+        {"bad height unit", "unit 1,5\nkey . floor a\nlayout\n.\nend\n", 1, "height unit '1,5'"},
         {"two starts", "key . floor a\nkey @ start\nlayout\n@.\n.@\nend\n", 5, "second player start"},
         {"no end", "key . floor a\nlayout\n..\n", 3, "no 'end'"},
         {"empty row", "key . floor a\nlayout\n..\n\n..\nend\n", 4, "empty row"},

@@ -150,6 +150,9 @@ TEST_F(ClientIdeSystemTest, AudioCommandsFillTheirParameterAndRejectUnknownNumbe
         {[] { ClientIdeSystem::Control(ClientIde::SetSound, "fx", false); }, {"OpenSound", "fx_false_0_0"}},
         {[] { ClientIdeSystem::Control(ClientIde::StopSound, "fx", true); }, {"StopSound", "fx_true_0_0"}},
         {[] { ClientIdeSystem::Control(ClientIde::PauseSound, "bg", false, 1.5f, 30); }, {"PauseSound", "bg_false_1.5_30"}},
+        // The fewest decimals that read back as the same float, never an exponent.
+        {[] { ClientIdeSystem::Control(ClientIde::PauseSound, "bg", false, 0.1f, 1e7f); }, {"PauseSound", "bg_false_0.1_10000000"}},
+        {[] { ClientIdeSystem::Control(ClientIde::PauseSound, "bg", false, -0.375f, 1234.5f); }, {"PauseSound", "bg_false_-0.375_1234.5"}},
         {[] { ClientIdeSystem::Control(ClientIde::StopMusic); }, {"StopMusic", "_true_0_0"}},
         {[] { ClientIdeSystem::Control(ClientIde::PauseMusic); }, {"PauseMusic", "_true_0_0"}},
     };
