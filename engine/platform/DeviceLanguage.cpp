@@ -21,14 +21,18 @@ DeviceLanguage::Language DeviceLanguage::FromCode(std::string_view code) {
 }
 
 DeviceLanguage::Info DeviceLanguage::Detect() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
+    // The order messages follow on a desktop: the LANGUAGE list first, then the locale variables.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* v = std::getenv(name);
         if (!v || !*v) continue;
-        std::string code = v;
-        // LANGUAGE is a priority list ("zh_CN:en"): its first entry counts.
-        if (auto colon = code.find(':'); colon != std::string::npos) code.resize(colon);
-        if (code.empty()) continue;
-        return {FromCode(code), code};
+        // LANGUAGE is a priority list ("zh_CN:en"): its first non-empty entry counts.
+        std::string_view list = v;
+        while (!list.empty()) {
+            const size_t colon = list.find(':');
+            const std::string_view code = list.substr(0, colon);
+            if (!code.empty()) return {FromCode(code), std::string(code)};
+            list = colon == std::string_view::npos ? std::string_view{} : list.substr(colon + 1);
+        }
     }
     return {};
 }

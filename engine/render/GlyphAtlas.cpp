@@ -8,27 +8,11 @@
 namespace ps {
 
 GlyphAtlas::GlyphAtlas(const Font& font, int width, int height, int maxHeight)
-    : font_(font), width_(width), height_(height), initialHeight_(height), maxHeight_(std::max(height, maxHeight)),
-      pixels_(size_t(width) * size_t(height) * 2, 0), packer_(width, height), dirtyBottom_(height) {}
-
-void GlyphAtlas::Clear() {
-    glyphs_.clear();
-    packer_.Reset();
-    height_ = initialHeight_;
-    packer_.Grow(height_);
-    pixels_.assign(size_t(width_) * size_t(height_) * 2, 0);
-    dirtyTop_ = 0;
-    dirtyBottom_ = height_;
-    ++generation_;
-}
+    : GrowingAtlas(width, height, maxHeight, 2), font_(font) {}
 
 void GlyphAtlas::BeginFrame() {
-    if (!overflowed_) return;
-    overflowed_ = false;
-    Clear();
+    if (GrowingAtlas::BeginFrame()) glyphs_.clear();
 }
-
-void GlyphAtlas::MarkUploaded() { dirtyTop_ = dirtyBottom_ = 0; }
 
 // Copies the rasterised glyph (in scratch_) into the atlas at (x, y) with its distance channel:
 // for each pixel, the distance to the nearest covered pixel (a partly covered pixel counts as
@@ -54,7 +38,7 @@ void GlyphAtlas::WriteGlyph(int x, int y, int w, int h) {
                     best = std::min(best, d);
                 }
             }
-            uint8_t* out = &pixels_[(size_t(y + py) * size_t(width_) + size_t(x + px)) * 2];
+            uint8_t* out = PixelAt(x + px, y + py);
             out[0] = padded_[size_t(py) * size_t(w) + size_t(px)];
             out[1] = uint8_t(std::lround(255.0f * (1.0f - std::clamp(best, 0.0f, range) / range)));
         }
@@ -71,21 +55,9 @@ const AtlasGlyph& GlyphAtlas::Get(uint32_t cp, int pixelSize) {
     if (scratch_.width > 0) {
         int w = scratch_.width + 2 * kMargin, h = scratch_.height + 2 * kMargin;
         int x = 0, y = 0;
-        bool placed = packer_.Pack(w, h, x, y);
-        while (!placed && height_ < maxHeight_) {
-            // Taller, same width: rows keep their offsets, so nothing packed so far moves.
-            height_ = std::min(height_ * 2, maxHeight_);
-            packer_.Grow(height_);
-            pixels_.resize(size_t(width_) * size_t(height_) * 2, 0);
-            dirtyTop_ = 0;
-            dirtyBottom_ = height_;
-            ++generation_;
-            placed = packer_.Pack(w, h, x, y);
-        }
-        if (!placed) {
+        if (!Place(w, h, x, y)) {
             // Full: this glyph is left blank for the rest of the frame and the atlas restarts next
             // frame with only what is on screen then.
-            overflowed_ = true;
             if (!warned_) Log::Warning("glyph atlas is full; it will be rebuilt");
             warned_ = true;
             static const AtlasGlyph kBlank;
@@ -93,8 +65,6 @@ const AtlasGlyph& GlyphAtlas::Get(uint32_t cp, int pixelSize) {
         }
         WriteGlyph(x, y, w, h);
         g = {x, y, w, h, scratch_.xoff - kMargin, scratch_.yoff - kMargin};
-        if (dirtyTop_ >= dirtyBottom_) dirtyTop_ = y, dirtyBottom_ = y + h;
-        else dirtyTop_ = std::min(dirtyTop_, y), dirtyBottom_ = std::max(dirtyBottom_, y + h);
     }
     return glyphs_.emplace(key, g).first->second;
 }

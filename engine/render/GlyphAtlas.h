@@ -20,7 +20,7 @@ struct AtlasGlyph {
     int xoff = 0, yoff = 0;         // atlas rect's top-left relative to the pen on the baseline
 };
 
-class GlyphAtlas {
+class GlyphAtlas : public GrowingAtlas {
 public:
     static constexpr int kMargin = 5;     // outline room, pixels
     static constexpr int kMaxOutline = 4; // widest outline the margin allows
@@ -31,32 +31,15 @@ public:
     void BeginFrame();
     const AtlasGlyph& Get(uint32_t codepoint, int pixelSize);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    // Two bytes per pixel (coverage, distance), rows from the top.
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // pixels(): two bytes per pixel (coverage, distance).
     size_t glyphCount() const { return glyphs_.size(); }
-    // Rows changed since the last MarkUploaded(); the whole atlas after growth or a reset.
-    bool dirty() const { return dirtyTop_ < dirtyBottom_; }
-    int dirtyTop() const { return dirtyTop_; }
-    int dirtyBottom() const { return dirtyBottom_; }
-    // Bumped when the texture must be re-created (size change, reset).
-    uint32_t generation() const { return generation_; }
-    void MarkUploaded();
 
 private:
-    void Clear();
     const Font& font_;
-    int width_, height_, initialHeight_, maxHeight_;
-    std::vector<uint8_t> pixels_;
-    AtlasPacker packer_;
     std::unordered_map<uint64_t, AtlasGlyph> glyphs_;
     GlyphBitmap scratch_;
     std::vector<uint8_t> padded_; // coverage with the margin around it
     void WriteGlyph(int x, int y, int w, int h);
-    int dirtyTop_ = 0, dirtyBottom_ = 0;
-    uint32_t generation_ = 1;
-    bool overflowed_ = false;
     bool warned_ = false;
 };
 

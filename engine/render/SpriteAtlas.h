@@ -20,7 +20,7 @@ struct AtlasSprite {
     int x = 0, y = 0, w = 0, h = 0; // the picture itself, inside its one-pixel apron
 };
 
-class SpriteAtlas {
+class SpriteAtlas : public GrowingAtlas {
 public:
     explicit SpriteAtlas(SpriteLibrary& library, int width = 1024, int height = 1024, int maxHeight = 4096);
 
@@ -32,14 +32,7 @@ public:
     // Null when the sprite does not exist or does not fit.
     const AtlasSprite* Get(std::string_view name);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
-    bool dirty() const { return dirtyTop_ < dirtyBottom_; }
-    int dirtyTop() const { return dirtyTop_; }
-    int dirtyBottom() const { return dirtyBottom_; }
-    uint32_t generation() const { return generation_; }
-    void MarkUploaded() { dirtyTop_ = dirtyBottom_ = 0; }
+    // pixels(): four bytes per pixel (RGBA).
 
 private:
     struct Entry {
@@ -47,18 +40,11 @@ private:
         uint32_t revision = 0;
         bool ok = false;
     };
-    void Clear();
     void ReserveWhite();
-    bool Place(Entry& e, const struct SpriteImage& s);
+    bool Pack(Entry& e, const struct SpriteImage& s);
 
     SpriteLibrary& library_;
-    int width_, height_, initialHeight_, maxHeight_;
-    std::vector<uint8_t> pixels_;
-    AtlasPacker packer_;
     StringMap<Entry> entries_;
-    int dirtyTop_ = 0, dirtyBottom_ = 0;
-    uint32_t generation_ = 1;
-    bool overflowed_ = false;
 };
 
 } // namespace ps

@@ -65,7 +65,7 @@ float Joystick::Horizontal() const { return snapX ? Snap(input_.x, AxisOptions::
 float Joystick::Vertical() const { return snapY ? Snap(input_.y, AxisOptions::Vertical) : input_.y; }
 
 void Joystick::OnPointerDown(PointerEventData& e) {
-    if (!Input::touchEnabled()) return;
+    if (!pointerEvents_ || !Input::touchEnabled()) return;
     if (holder_ != kNoPointer && holder_ != e.pointerId) return; // held by another finger
     holder_ = e.pointerId;
     Press(e.position);

@@ -10,7 +10,8 @@
 // reads vertical 0.
 // One pointer drives a stick at a time: a second finger landing on it is ignored, and only the
 // finger holding it releases it. The stick also follows Press/Drag/Release calls (for code that
-// reads raw touches itself), and ignores pointers while Input::touchEnabled() is off.
+// reads raw touches itself: such a stick turns pointer events off), and ignores pointers while
+// Input::touchEnabled() is off.
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
@@ -70,6 +71,8 @@ protected:
     void EnsureSetUp();
     float Snap(float value, AxisOptions axis) const;
     static constexpr int kNoPointer = -1000000;
+
+    bool pointerEvents_ = true; // false: only Press/Drag/Release move the stick
 
     LayoutRect* baseRect_ = nullptr;
     Ref<Canvas> canvas_;

@@ -16,6 +16,7 @@
 #include "game/combat/WeaponManager.h"
 #include "game/state/Static.h"
 #include "game/state/WeaponCatalogue.h"
+#include "game/ui/HudToast.h"
 #include "game/ui/LanguageManager.h"
 
 namespace ps::game {
@@ -29,7 +30,6 @@ constexpr float kGroundBelow = 1.2f;   // contacts this far below the centre cou
 constexpr float kRisingSpeed = 0.5f;   // faster upward than this, the body is leaving the ground
 constexpr float kCrosshairRange = 200;
 constexpr float kAirCorrection = 8;
-constexpr float kToastSeconds = 3;
 constexpr int kFirstAid = 500;
 // The gamepad's second and third action buttons.
 constexpr GamepadButton kJumpButton = GamepadButton::B;
@@ -59,12 +59,6 @@ void CNController::DeclareMessages(MessageTable& t) {
     t.On("addPumpkin", &CNController::addPumpkin);
 }
 
-void CNController::ResetForTests() {
-    textScore = textHP = textAmmo = textLevel = textEnemy = nullptr;
-    rectHP = nullptr;
-    ins = nullptr;
-}
-
 void CNController::OnCreate() {
     myTransform = &transform();
     transformCam = world().FindWithTag("MainCamera");
@@ -82,6 +76,10 @@ void CNController::OnCreate() {
     textEnemy = FindLabel(hud, "TextEnemy");
     textScore = FindLabel(hud, "TextScore");
     textToast = FindUnder(hud, "TextToast");
+    if (HudToast* toast = HudToast::On(hud)) {
+        toast->label = textToast;
+        toast_ = toast;
+    }
     if (SceneObject* bar = FindUnder(hud, "ImageHP")) {
         Transform& t = bar->transform();
         if (t.childCount() >= 2) {
@@ -102,7 +100,10 @@ void CNController::OnCreate() {
 
     audioSource = owner()->GetComponent<AudioSource>();
     grounded = true;
-    if (SceneObject* cross = world().Find("Canvas/Panel/CrossHair")) imgTarget = cross->GetComponent<Image>();
+    if (SceneObject* cross = world().Find("Canvas/Panel/CrossHair")) {
+        imgTarget = cross->GetComponent<Image>();
+        for (Image* piece : cross->GetComponentsInChildren<Image>(true)) crosshairPieces_.emplace_back(piece);
+    }
 }
 
 void CNController::OnFirstActivate() {
@@ -116,7 +117,10 @@ void CNController::Crosshair() {
     std::string tag;
     if (!TagAlongRay(transform().position(), transformCam->transform().forward(), kCrosshairRange, tag)) return;
     bool enemy = tag.find("Enemy") != std::string::npos || tag.find("Boss") != std::string::npos;
-    imgTarget->color = enemy ? kEnemyAimed : kNothingAimed;
+    // Every piece (the centre and its arms) takes the colour; each keeps its own see-through.
+    Color aimed = enemy ? kEnemyAimed : kNothingAimed;
+    for (const Ref<Image>& ref : crosshairPieces_)
+        if (Image* piece = ref.Get()) piece->color = Color{aimed.r, aimed.g, aimed.b, piece->color.a};
 }
 
 // The camera's placement turns the local direction (x, 0, z); the vertical share is then dropped
@@ -248,15 +252,8 @@ void CNController::incHP() {
     SetLabel(textHP, "HP : " + HealthText(hp, HP));
 }
 
-void CNController::showToast(const std::string& str) { StartRoutine(Toast(str)); }
-
-Routine CNController::Toast(std::string str) {
-    SceneObject* label = textToast.Get();
-    if (!label) co_return;
-    label->SetActive(true);
-    if (auto* text = label->GetComponent<Text>()) SetLabel(text, str);
-    co_await WaitSeconds{kToastSeconds};
-    if (SceneObject* still = textToast.Get()) still->SetActive(false);
+void CNController::showToast(const std::string& str) {
+    if (HudToast* toast = toast_.Get()) toast->Show(str);
 }
 
 void CNController::Refill(int slot) {

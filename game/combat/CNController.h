@@ -15,12 +15,15 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/state/GameSession.h"
 
 namespace ps {
 class Animation;
 }
 
 namespace ps::game {
+
+class HudToast;
 
 class CNController : public Behaviour {
 public:
@@ -47,11 +50,15 @@ public:
     float audioStepLengthWalk = 1;
     Ref<Joystick> joystick;
 
-    // The HUD labels, global so that weapons, enemies and spawners can write them.
-    static inline Ref<Text> textScore, textHP, textAmmo, textLevel, textEnemy;
-    static inline Ref<SceneObject> rectHP; // the health bar's fill, scaled horizontally
+    // The HUD labels, in the game session so that weapons, enemies and spawners can write them.
+    static inline Ref<Text>& textScore = GameSession::current.textScore;
+    static inline Ref<Text>& textHP = GameSession::current.textHP;
+    static inline Ref<Text>& textAmmo = GameSession::current.textAmmo;
+    static inline Ref<Text>& textLevel = GameSession::current.textLevel;
+    static inline Ref<Text>& textEnemy = GameSession::current.textEnemy;
+    static inline Ref<SceneObject>& rectHP = GameSession::current.rectHP; // the health bar's fill, scaled horizontally
     // The live player controller.
-    static inline Ref<CNController> ins;
+    static inline Ref<CNController>& ins = GameSession::current.player;
 
     static void DeclareMessages(MessageTable& t);
     PS_MESSAGES(CNController)
@@ -79,9 +86,6 @@ public:
     void addShotGun();
     void addPumpkin();
 
-    // A new run: no live player, no labels.
-    static void ResetForTests();
-
 private:
     void GroundContact(const Collision& c);
     void Crosshair();
@@ -91,9 +95,10 @@ private:
     void Refill(int slot);
     void Die();
     Routine Footstep();
-    Routine Toast(std::string str);
 
     Ref<Animation> weaponsAnimation_; // the holder's clips, found on first activation
+    std::vector<Ref<Image>> crosshairPieces_; // the crosshair's images, its centre (imgTarget) first
+    Ref<HudToast> toast_;             // on the HUD, so that it outlives the player's death
 };
 
 } // namespace ps::game

@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
+#include "game/state/GameSession.h"
 
 namespace ps::game {
 
@@ -28,7 +29,7 @@ public:
     Ref<VariableJoystickShoot> joystick;
 
     // Recoil pitch in degrees, written by the firearms when they shoot and decayed by the one in hand.
-    static inline float fireRateValue = 0;
+    static inline float& fireRateValue = GameSession::current.fireRateValue; // in the game session
 
     static float ClampAngle(float angle, float min, float max);
     // The recoil's fall, called by the firearm in hand every frame: while above 0 it drops by

@@ -5,18 +5,15 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "game/state/GameSession.h"
 
 namespace ps::game {
 
 class WeaponManager : public Behaviour {
 public:
-    static inline int currentIndexWeapon = 0;      // slot of the weapon in hand
-    static inline Ref<SceneObject> currentWeapon;  // the weapon object in hand, if any
-
-    static void ResetForTests() {
-        currentIndexWeapon = 0;
-        currentWeapon = nullptr;
-    }
+    // Both live in the game session.
+    static inline int& currentIndexWeapon = GameSession::current.currentIndexWeapon; // slot of the weapon in hand
+    static inline Ref<SceneObject>& currentWeapon = GameSession::current.currentWeapon; // the weapon object in hand, if any
 };
 
 } // namespace ps::game

@@ -11,6 +11,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Strings.h"
 #include "engine/core/World.h"
 #include "engine/platform/Base64.h"
 #include "engine/platform/HostBridge.h"
@@ -66,14 +67,6 @@ const std::array<std::string_view, kInbound.size()> kInboundNames = [] {
     for (size_t i = 0; i < kInbound.size(); ++i) names[i] = kInbound[i].name;
     return names;
 }();
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

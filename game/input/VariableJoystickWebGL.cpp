@@ -1,42 +1,10 @@
 #include "game/input/VariableJoystickWebGL.h"
 
-#include <cmath>
-
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 
 namespace ps::game {
-
-void VariableJoystickWebGL::SetMoveThreshold(float v) { moveThreshold = std::fabs(v); }
-
-void VariableJoystickWebGL::OnFirstActivate() {
-    moveThreshold = std::fabs(moveThreshold);
-    JoystickWebGL::OnFirstActivate();
-    if (LayoutRect* bg = background.Get()) fixedPosition = bg->AnchoredPosition();
-    SetMode(joystickType);
-}
-
-void VariableJoystickWebGL::SetMode(JoystickType type) {
-    joystickType = type;
-    variable_stick::SetMode(background.Get(), type, fixedPosition);
-}
-
-void VariableJoystickWebGL::TouchDown(const Vec2& position) {
-    SetUp();
-    variable_stick::Press(background.Get(), joystickType, ScreenPointToAnchoredPosition(position));
-    JoystickWebGL::TouchDown(position);
-}
-
-void VariableJoystickWebGL::TouchUp() {
-    variable_stick::Release(background.Get(), joystickType);
-    JoystickWebGL::TouchUp();
-}
-
-void VariableJoystickWebGL::HandleInput(float magnitude, const Vec2& normalised, const Vec2& radius, Camera* camera) {
-    variable_stick::Follow(background.Get(), joystickType, moveThreshold, magnitude, normalised, radius);
-    JoystickWebGL::HandleInput(magnitude, normalised, radius, camera);
-}
 
 bool VariableJoystickWebGL::IsPointerOverUIObject(const Vec2& point, std::string_view name) {
     EventSystem* events = EventSystem::Current();

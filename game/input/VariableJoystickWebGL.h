@@ -10,24 +10,13 @@
 
 namespace ps::game {
 
-class VariableJoystickWebGL : public JoystickWebGL {
+class VariableJoystickWebGL : public TouchDrivenStick<VariableJoystick> {
 public:
-    float moveThreshold = 1;
-    JoystickType joystickType = JoystickType::Fixed;
-    Vec2 fixedPosition{0, 0};
     Touch touch_L; // the last touch followed
 
-    float MoveThreshold() const { return moveThreshold; }
-    void SetMoveThreshold(float v);
-    void SetMode(JoystickType type);
-
-    void OnFirstActivate() override;
     void Tick() override;
-    void TouchDown(const Vec2& position) override;
-    void TouchUp() override;
 
 protected:
-    void HandleInput(float magnitude, const Vec2& normalised, const Vec2& radius, Camera* camera) override;
     // The UI object name the stick answers to, and where the followed touch is kept.
     virtual const char* AreaName() const { return "Move"; }
     virtual Touch& Kept() { return touch_L; }

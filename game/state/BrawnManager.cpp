@@ -7,14 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/platform/SaveStore.h"
 #include "game/state/DateTimeText.h"
+#include "game/state/GameSession.h"
 
 namespace ps::game {
 namespace {
-
-std::unique_ptr<BrawnManager>& Slot() {
-    static std::unique_ptr<BrawnManager> instance;
-    return instance;
-}
 
 // Balances never wrap around: a sum past the int range stops at its end.
 int SaturatingAdd(int a, int64_t b) {
@@ -27,12 +23,10 @@ int SaturatingAdd(int a, int64_t b) {
 } // namespace
 
 BrawnManager& BrawnManager::Instance() {
-    auto& slot = Slot();
+    auto& slot = GameSession::current.wallet;
     if (!slot) slot = std::make_unique<BrawnManager>();
     return *slot;
 }
-
-void BrawnManager::ResetForTests() { Slot().reset(); }
 
 void BrawnManager::StoreInt(const std::string& key, int value) {
     SaveStore& store = SaveStore::Current();

@@ -13,10 +13,8 @@ namespace ps::game {
 
 class BrawnManager {
 public:
-    // The one wallet, made at first use and kept for the whole process.
+    // The session's wallet, made at first use and kept until the session is reset.
     static BrawnManager& Instance();
-    // Drops the wallet and its cache (a new process in tests); the store is left alone.
-    static void ResetForTests();
 
     // Fields in their declared order; the *PPName fields are the store keys.
     int coins = 0; // 0: not loaded

@@ -30,7 +30,8 @@ BrawnRefillTick RunBrawnRefill(BrawnManager& wallet) {
         wallet.SetGetBrawnsTime(NowDateTimeText());
         since = DateTimeTextToEpoch(wallet.GetBrawnsTime());
     }
-    const int64_t s = std::max<int64_t>(0, int64_t(std::trunc(now - since.value_or(now))));
+    const double elapsed = std::max(0.0, now - since.value_or(now));
+    const int64_t s = int64_t(std::trunc(elapsed)); // whole seconds, for the countdown and the count
     tick.elapsedSeconds = s;
     const int period = wallet.BrawnsTime;
 
@@ -39,7 +40,8 @@ BrawnRefillTick RunBrawnRefill(BrawnManager& wallet) {
         tick.remainingSeconds = int(period - s % period);
         tick.countdown = FormatCountdown(tick.remainingSeconds);
     }
-    if (s > period) {
+    // The exact time, not the whole seconds: a period and a half second has passed a period.
+    if (elapsed > period) {
         wallet.AddBrawnByTime(int(std::min<int64_t>(s / period, INT_MAX)));
         wallet.SetGetBrawnsTime(NowDateTimeText());
         tick.refilled = true;

@@ -1,7 +1,7 @@
 #pragma once
 // The time refill of brawns, run by the main menu on every frame tick while it is shown: one brawn per
 // BrawnsTime seconds since the stored refill time, never past BrawnsMax, and a countdown to the next one.
-// Once a whole period has passed the refill runs and the timer restarts from now, dropping the seconds
+// Once more than a whole period has passed (to the fraction of a second) the refill runs and the timer restarts from now, dropping the seconds
 // beyond the last whole period (also when the count is already full and nothing is added).
 #include <cstdint>
 #include <string>

@@ -16,6 +16,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "game/state/GameSession.h"
 
 namespace ps::game {
 
@@ -23,7 +24,7 @@ class BKMusic : public Behaviour {
 public:
     // The live audio manager; nullptr before the first one is created or after it is gone.
     static BKMusic* Instance() { return instance.Get(); }
-    static inline Ref<BKMusic> instance;
+    static inline Ref<BKMusic>& instance = GameSession::current.audio; // in the game session
 
     // Set in the scene / resource.
     std::vector<std::shared_ptr<AudioClip>> BtnClips; // clips for PlaySound(index)

@@ -1,11 +1,12 @@
 #pragma once
-// An authored picture in both languages: shows the Chinese or the English sprite.
+// An authored picture in both languages: shows the Chinese or the English sprite, picked again on every
+// activation (so a picture made or shown after the scene load shows the run's language too).
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
-#include "game/ui/Language.h"
+#include "game/state/Language.h"
 
 namespace ps::game {
 
@@ -15,6 +16,7 @@ public:
     std::string ChineseSprite;
     std::string EnglishSprite;
 
+    void OnActivate() override;
     void ChangLanguage(Language language);
 };
 

@@ -21,11 +21,6 @@ void LanguageManager::ChangLanguge() {
         text->ChangLanguage(mLanguage);
 }
 
-void LanguageManager::ResetForTests() {
-    mLanguage = Language::English;
-    isLoad = false;
-}
-
 void LanguageManager::OnCreate() {
     if (isLoad) {
         world().Destroy(owner());

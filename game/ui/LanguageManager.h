@@ -4,20 +4,19 @@
 // every authored text and picture that carries a language component. Texts built at run time read
 // mLanguage themselves. One manager for the whole run: later copies destroy themselves.
 #include "engine/core/Behaviour.h"
-#include "game/ui/Language.h"
+#include "game/state/GameSession.h"
+#include "game/state/Language.h"
 
 namespace ps::game {
 
 class LanguageManager : public Behaviour {
 public:
-    static inline Language mLanguage = Language::English; // English until a manager is created
-    static inline bool isLoad = false;                     // a manager has been created
+    // Both live in the game session.
+    static inline Language& mLanguage = GameSession::current.language; // English until a manager is created
+    static inline bool& isLoad = GameSession::current.languageDecided;  // a manager has been created
 
     // Applies mLanguage to every language image and then every language text, active or not.
     static void ChangLanguge();
-
-    // A new run: no manager, English.
-    static void ResetForTests();
 
     void OnCreate() override;
     void OnDestroy() override;

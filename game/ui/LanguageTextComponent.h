@@ -8,7 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
-#include "game/ui/Language.h"
+#include "game/state/Language.h"
 
 namespace ps::game {
 

@@ -5,8 +5,7 @@
 
 namespace ps::game::SoundPaths {
 
-inline constexpr std::string_view kMenuBg = "Sounds/menubg";          // menu music
-inline constexpr std::string_view kGameBg = "Sounds/gamebg";          // level music
+inline constexpr std::string_view kMenuBg = "Sounds/menubg";          // the music, menus and levels alike
 inline constexpr std::string_view kButton = "Sounds/Button";          // every panel button
 inline constexpr std::string_view kWin = "Sounds/Win";                // win panel shown
 inline constexpr std::string_view kLost = "Sounds/Lost";              // lost panel shown

@@ -4,6 +4,8 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/Strings.h"
+
 namespace ps::shell {
 namespace {
 
@@ -20,13 +22,6 @@ std::vector<std::string> Words(const std::string& s) {
     std::string w;
     while (in >> w) out.push_back(w);
     return out;
-}
-
-std::string Trim(const std::string& s) {
-    size_t a = s.find_first_not_of(" \t\r");
-    if (a == std::string::npos) return {};
-    size_t b = s.find_last_not_of(" \t\r");
-    return s.substr(a, b - a + 1);
 }
 
 // The text after the first `n` words of `s`.
@@ -93,7 +88,7 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
     auto error = [&](const std::string& what) { out.errors.push_back(fileName + ":" + std::to_string(lineNo) + ": " + what); };
     while (std::getline(in, raw)) {
         ++lineNo;
-        std::string line = Trim(raw);
+        std::string line(Trim(raw));
         if (line.empty() || line[0] == '#') continue;
         std::vector<std::string> words = Words(line);
         size_t first = 0;

@@ -60,6 +60,13 @@ void DesktopHostShell::Vibrate() {
 }
 
 void DesktopHostShell::Update(float realDt) {
+    const int w = Screen::width(), h = Screen::height();
+    if (seenWidth_ > 0 && (w != seenWidth_ || h != seenHeight_) && w > 0 && h > 0)
+        Post("AdjustCanvasScalers", std::to_string(w) + "_" + std::to_string(h));
+    if (w > 0 && h > 0) {
+        seenWidth_ = w;
+        seenHeight_ = h;
+    }
     video_.Update(realDt);
     toast_.Update(realDt);
 }

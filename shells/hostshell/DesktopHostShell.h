@@ -26,6 +26,9 @@ public:
 
     explicit DesktopHostShell(HostShellConfig config, Callbacks callbacks = {});
 
+    // Runs the overlays' timers; a screen size that changed since the last call (the window was
+    // resized) is told to the game as AdjustCanvasScalers "WIDTH_HEIGHT", as an app shell does on
+    // rotation.
     void Update(float realDt);
     // Drawn over the game, on the current Screen size.
     void Draw(UiDrawList& list) const;
@@ -53,6 +56,7 @@ private:
     ShellDialog dialog_;
     bool profileSent_ = false;
     bool pointerCaptured_ = false;
+    int seenWidth_ = 0, seenHeight_ = 0; // the screen size at the last Update; 0 before the first
 };
 
 } // namespace ps::shell

@@ -43,7 +43,13 @@ TEST(DeviceLanguage, FirstSetLocaleVariableDecides) {
     const std::vector<Case> cases = {
         {std::nullopt, std::nullopt, std::nullopt, std::nullopt, Lang::English, ""},
         {std::nullopt, std::nullopt, "zh_CN.UTF-8", std::nullopt, Lang::Chinese, "zh_CN.UTF-8"},
-        {std::nullopt, std::nullopt, "en_US.UTF-8", "zh_CN", Lang::English, "en_US.UTF-8"},
+        {std::nullopt, std::nullopt, "en_US.UTF-8", "zh_CN", Lang::Chinese, "zh_CN"}, // LANGUAGE comes first
+        {"en_US.UTF-8", "en_US.UTF-8", "en_US.UTF-8", "zh_TW:en", Lang::Chinese, "zh_TW"},
+        {"zh_CN.UTF-8", "en_US.UTF-8", std::nullopt, std::nullopt, Lang::Chinese, "zh_CN.UTF-8"}, // then LC_ALL
+        {std::nullopt, "zh_CN.UTF-8", "en_US.UTF-8", std::nullopt, Lang::Chinese, "zh_CN.UTF-8"}, // then LC_MESSAGES
+        {std::nullopt, std::nullopt, "zh_CN.UTF-8", "", Lang::Chinese, "zh_CN.UTF-8"}, // an empty list does not count
+        {std::nullopt, std::nullopt, "en_US.UTF-8", "::zh_CN:en", Lang::Chinese, "zh_CN"}, // empty entries are skipped
+        {std::nullopt, std::nullopt, "zh_CN.UTF-8", ":", Lang::Chinese, "zh_CN.UTF-8"},
         {"zh_TW.UTF-8", std::nullopt, "en_US.UTF-8", std::nullopt, Lang::Chinese, "zh_TW.UTF-8"},
         {"", "zh_HK", "en_GB", std::nullopt, Lang::Chinese, "zh_HK"}, // an empty variable does not count
         {std::nullopt, std::nullopt, std::nullopt, "zh_CN:en_US", Lang::Chinese, "zh_CN"},

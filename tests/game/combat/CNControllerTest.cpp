@@ -141,6 +141,28 @@ TEST_F(CNControllerTest, ToastsShowForThreeSecondsAndAreNotQueued) {
     EXPECT_EQ(shown(), "<hidden>");
 }
 
+// The toast's timing is the HUD's: the player's death (which disables the controller) neither
+// leaves a toast on screen nor swallows one asked for afterwards.
+TEST_F(CNControllerTest, ToastsStillHideAndShowAfterThePlayerDies) {
+    Build();
+    SceneObject* toast = controller->textToast.Get();
+    ASSERT_NE(toast, nullptr);
+    auto shown = [&] { return toast->activeSelf() ? toast->GetComponent<ps::Text>()->text : std::string("<hidden>"); };
+    controller->showToast("BOSS!");
+    Tick(50); // 1 s
+    Log::SetQuiet(true);
+    controller->PlayerDamage(800);
+    Log::SetQuiet(false);
+    ASSERT_FALSE(controller->enabled());
+    EXPECT_EQ(shown(), "BOSS!");
+    Tick(101); // just past 3 s
+    EXPECT_EQ(shown(), "<hidden>") << "the toast shown before death hides on time";
+    controller->showToast("after");
+    EXPECT_EQ(shown(), "after") << "a toast asked for after death shows";
+    Tick(151);
+    EXPECT_EQ(shown(), "<hidden>");
+}
+
 TEST_F(CNControllerTest, AmmunitionRefillsAddToTheTotalsAndTellTheWeaponInHand) {
     Build();
     struct Weapon : Behaviour {
@@ -166,7 +188,7 @@ TEST_F(CNControllerTest, AmmunitionRefillsAddToTheTotalsAndTellTheWeaponInHand) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot);
         // Another weapon in hand: only the total rises.
-        Static::ResetForTests();
+        Static::resetParam();
         weapon->got.clear();
         WeaponManager::currentIndexWeapon = c.slot == 1 ? 2 : 1;
         int before = Static::bullet[size_t(c.index)];
@@ -180,7 +202,7 @@ TEST_F(CNControllerTest, AmmunitionRefillsAddToTheTotalsAndTellTheWeaponInHand) 
         EXPECT_EQ(weapon->got, std::vector<int>{c.amount});
     }
     // Grenades: in hand the grenade is told (it adds them itself); otherwise the count rises.
-    Static::ResetForTests();
+    Static::resetParam();
     weapon->got.clear();
     WeaponManager::currentIndexWeapon = 7;
     controller->addPumpkin();
@@ -225,6 +247,27 @@ TEST_F(CNControllerTest, CrosshairTurnsRedOnEnemiesAndGreenOnAnythingElse) {
     crosshair->color = white;
     Tick();
     EXPECT_EQ(crosshair->color, white) << "highlighting off";
+}
+
+TEST_F(CNControllerTest, TheWholeCrosshairTakesTheColourAndEachPieceKeepsItsAlpha) {
+    Build();
+    SceneObject* enemy = world.CreateObject("Enemy1");
+    enemy->SetTag("Enemy1");
+    enemy->transform().SetPosition({0, 1.25f, 10});
+    enemy->AddComponent<BoxCollider>()->size = {4, 4, 0.5f};
+    Tick();
+    EXPECT_EQ(crosshair->color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(crosshairArm->color, (Color{1, 0, 0, 0.9f})) << "the arms turn too";
+    world.Destroy(enemy);
+    Tick(2);
+    EXPECT_EQ(crosshairArm->color, (Color{1, 0, 0, 0.9f})) << "nothing ahead: the colour stays";
+    SceneObject* wall = world.CreateObject("Wall");
+    wall->SetTag("Terrain");
+    wall->transform().SetPosition({0, 1.25f, 10});
+    wall->AddComponent<BoxCollider>()->size = {4, 4, 0.5f};
+    Tick(2);
+    EXPECT_EQ(crosshair->color, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(crosshairArm->color, (Color{0, 1, 0, 0.9f}));
 }
 
 TEST_F(CNControllerTest, JumpSetsTheVerticalSpeedToSixOnlyFromTheGround) {

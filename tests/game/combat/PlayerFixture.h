@@ -45,11 +45,7 @@ protected:
         Screen::SetSize(1280, 720);
         store_ = SaveStore::Open(":memory:");
         SaveStore::SetCurrent(store_.get());
-        Static::ResetForTests();
-        WeaponManager::ResetForTests();
-        CNController::ResetForTests();
-        CNMouseLook::fireRateValue = 0;
-        LanguageManager::mLanguage = Language::English;
+        GameSession::Reset();
         world.MakeCurrent();
         InstallUiSystems(world);
         AddPhysics(world);
@@ -57,10 +53,7 @@ protected:
         world.AddSystem<AnimationSystem>();
     }
     void TearDown() override {
-        CNController::ResetForTests();
-        WeaponManager::ResetForTests();
-        Static::ResetForTests();
-        LanguageManager::mLanguage = Language::English;
+        GameSession::Reset();
         SaveStore::SetCurrent(nullptr);
         Input::Reset();
     }
@@ -105,6 +98,10 @@ protected:
         SceneObject* cross = world.CreateObject("CrossHair", panel);
         cross->AddComponent<LayoutRect>();
         crosshair = cross->AddComponent<Image>();
+        SceneObject* arm = world.CreateObject("Up", cross); // one of the crosshair's arms, a little see-through
+        arm->AddComponent<LayoutRect>();
+        crosshairArm = arm->AddComponent<Image>();
+        crosshairArm->color = {1, 1, 1, 0.9f};
         SceneObject* move = world.CreateObject("Move", panel);
         move->SetTag("Move");
         move->AddComponent<LayoutRect>();
@@ -151,6 +148,7 @@ protected:
     CNController* controller = nullptr;
     TestStick* stick = nullptr;
     Image* crosshair = nullptr;
+    Image* crosshairArm = nullptr;
 
 private:
     std::unique_ptr<SaveStore> store_;

@@ -18,11 +18,15 @@
 #include "game/combat/DesktopControls.h"
 #include "game/input/GameInputTypes.h"
 #include "game/input/VariableJoystickShoot.h"
+#include "game/ui/AudioEffect.h"
+#include "game/ui/SoundPaths.h"
 #include "game/ui/UiTypes.h"
 #include "tests/game/combat/PlayerFixture.h"
 
 namespace ps::game::test {
 namespace {
+
+std::string ClipName(std::string_view path) { return std::string(path.substr(path.find_last_of('/') + 1)); }
 
 class SceneWalkTest : public PlayerFixture {
 protected:
@@ -39,7 +43,7 @@ protected:
         RegisterCombatTypes();
         world.AddSystem<ContentSystem>();
         SceneLoader::ResetForTests();
-        LanguageManager::ResetForTests();
+        GameSession::Reset();
         DeviceLanguage::SetOverride(language);
         Input::FeedMousePresent(true);
         LogCapture log;
@@ -54,7 +58,6 @@ protected:
     void TearDown() override {
         DesktopControls::SetPointerCaptured(false);
         DeviceLanguage::ClearOverride();
-        LanguageManager::ResetForTests();
         PlayerFixture::TearDown();
     }
     Vec3 Cell(int col, int row) const { return map.CellCentre(col, row); }
@@ -90,6 +93,18 @@ TEST_F(SceneWalkTest, TheHudStartsAtLevelOneWithFullHealth) {
     Vec3 start = Cell(13, 25);
     EXPECT_NEAR(player->transform().position().x, start.x, 0.01f);
     EXPECT_NEAR(player->transform().position().z, start.z, 0.01f);
+}
+
+TEST_F(SceneWalkTest, TheLevelHasItsAudioEffectAndThePlayerItsOwnDeathSound) {
+    SceneObject* effects = world.Find("AudioEffect");
+    ASSERT_NE(effects, nullptr) << "every level places an AudioEffect";
+    AudioEffect* effect = effects->GetComponent<AudioEffect>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->clipM4 && effect->clipItem && effect->nextLevel);
+    ASSERT_TRUE(controller->die);
+    // The lost panel plays its own clip when it comes: death must not play it a second time.
+    EXPECT_NE(controller->die->name(), ClipName(SoundPaths::kLost));
+    EXPECT_NE(controller->painSound, controller->die);
 }
 
 TEST_F(SceneWalkTest, EscapeReleasesThePointerAndAClickCapturesItAgain) {

@@ -185,6 +185,23 @@ TEST_F(SticksTest, WebSticksFollowFingersOnTheirArea) {
     EXPECT_EQ(move->Direction(), Vec2(0, 0));
 }
 
+// A web stick is the UI's joystick on touch calls only: a finger reaching it through the pointer
+// events moves nothing, and it is found as a joystick (the player reads its move stick that way).
+TEST_F(SticksTest, AWebStickIgnoresPointerEventsAndIsAJoystick) {
+    auto* web = MakeStick<JoystickWebGL>("Move");
+    Frame();
+    Down(4, At({0.5f, 0}));
+    MoveTo(4, At({0.7f, 0}));
+    EXPECT_EQ(web->Direction(), Vec2(0, 0));
+    EXPECT_FALSE(web->held());
+    Up(4, At({0.7f, 0}));
+    EXPECT_EQ(web->owner()->GetComponent<Joystick>(), web);
+    web->TouchDown(At({0.7f, 0}));
+    EXPECT_NEAR(web->Horizontal(), 0.7f, 1e-4f);
+    web->TouchUp();
+    EXPECT_EQ(web->Direction(), Vec2(0, 0));
+}
+
 TEST_F(SticksTest, AStickOutsideACanvasSaysSo) {
     LogCapture log;
     Log::SetQuiet(true);

@@ -1,4 +1,5 @@
 #include "game/state/BrawnManager.h"
+#include "game/state/GameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -176,14 +177,14 @@ TEST(BrawnManager, StoredValuesSurviveARestartOfTheProcess) {
     {
         auto store = SaveStore::Open(file);
         SaveStore::SetCurrent(store.get());
-        BrawnManager::ResetForTests();
+        GameSession::Reset();
         BrawnManager::Instance().SetGetBrawnsTime(NowDateTimeText());
         BrawnManager::Instance().SetCoins(1234);
         BrawnManager::Instance().SetBrawns(3);
         SaveStore::SetCurrent(nullptr); // the process ends here
 
     }
-    BrawnManager::ResetForTests();
+    GameSession::Reset();
     clock.Advance(12 * 60);
     {
         auto store = SaveStore::Open(file);
@@ -196,7 +197,7 @@ TEST(BrawnManager, StoredValuesSurviveARestartOfTheProcess) {
         EXPECT_EQ(BrawnManager::Instance().Brawns(), 5);
         SaveStore::SetCurrent(nullptr);
     }
-    BrawnManager::ResetForTests();
+    GameSession::Reset();
     std::filesystem::remove_all(dir);
 }
 

@@ -57,6 +57,8 @@ TEST(BrawnRefill, CountdownAndRefillByElapsedTime) {
         {"one second in", 3, 1, true, "04:59", false, 3},
         {"a whole period is not yet more than one", 3, 300, true, "05:00", false, 3},
         {"just past one period", 3, 301, true, "04:59", true, 4},
+        {"half a second past one period", 3, 300.5, true, "05:00", true, 4},
+        {"just past two periods", 3, 600.25, true, "05:00", true, 5},
         {"fractions of a second are dropped", 3, 299.9, true, "00:01", false, 3},
         {"full: no countdown, timer restarts", 10, 720, false, "", true, 10},
         {"above the maximum after a reward", 25, 720, false, "", true, 25},

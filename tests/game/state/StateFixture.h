@@ -1,11 +1,12 @@
 #pragma once
 // A fresh process for the game state: an in-memory store, a manual clock at a known local time
-// (UTC+8), a new wallet and Static back at its start values.
+// (UTC+8) and a new game session (a new wallet, Static back at its start values).
 #include <memory>
 
 #include "engine/core/Clock.h"
 #include "engine/platform/SaveStore.h"
 #include "game/state/BrawnManager.h"
+#include "game/state/GameSession.h"
 #include "game/state/Static.h"
 
 namespace ps::game::test {
@@ -17,11 +18,10 @@ public:
     StateFixture() : clock_(kStart, 8 * 3600), scoped_(clock_) {
         store_ = SaveStore::Open(":memory:");
         SaveStore::SetCurrent(store_.get());
-        BrawnManager::ResetForTests();
-        Static::ResetForTests();
+        GameSession::Reset();
     }
     ~StateFixture() {
-        BrawnManager::ResetForTests();
+        GameSession::Reset();
         SaveStore::SetCurrent(nullptr);
     }
 

@@ -11,6 +11,7 @@
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTypes.h"
 #include "game/ui/LanguageImageComponent.h"
 #include "game/ui/LanguageTextComponent.h"
 #include "tests/game/ui/UiFixture.h"
@@ -22,12 +23,12 @@ namespace {
 class LanguageRun {
 public:
     explicit LanguageRun(const char* device) {
-        LanguageManager::ResetForTests();
+        GameSession::Reset();
         DeviceLanguage::SetOverride(device);
     }
     ~LanguageRun() {
         DeviceLanguage::ClearOverride();
-        LanguageManager::ResetForTests();
+        GameSession::Reset();
     }
     LanguageManager* MakeManager(const std::string& name = "LanguageManager") {
         return f.world.CreateObject(name)->AddComponent<LanguageManager>();
@@ -98,6 +99,33 @@ TEST(LanguageManager, EverySceneLoadAppliesTheLanguageToActiveAndInactiveCompone
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Chinese======================="));
     EXPECT_EQ(LanguageRun::Shown(label), "保留");
     EXPECT_EQ(image->sprite, "UI/start_cn");
+}
+
+// A panel made from a template after the scene load (a shop, a reward window) never saw the load's
+// pass: its pictures and labels pick the run's language themselves when they activate.
+TEST(LanguageManager, APanelFromATemplateAfterTheLoadShowsTheRunsLanguage) {
+    ps::RegisterUiTypes();
+    LanguageRun run("zh");
+    run.MakeManager();
+    ASSERT_TRUE(SceneLoader::LoadNow("menu", 2, Json{{"objects", Json::array()}}));
+    Template panel;
+    panel.path = "Prefabs/TestPanel";
+    panel.root = Json::parse(R"({"name": "Panel", "children": [
+        {"name": "Title", "components": [{"type": "Image", "sprite": "UI/title_en"},
+            {"type": "LanguageImageComponent", "ChineseSprite": "UI/title_cn", "EnglishSprite": "UI/title_en"}]},
+        {"name": "Hidden", "active": false, "components": [{"type": "Image", "sprite": "UI/hidden_en"},
+            {"type": "LanguageImageComponent", "ChineseSprite": "UI/hidden_cn", "EnglishSprite": "UI/hidden_en"}]},
+        {"name": "Caption", "components": [{"type": "Text", "text": "Buy"},
+            {"type": "LanguageTextComponent", "ChineseText": "购买", "EnglishText": "Buy"}]}]})");
+    LogCapture log;
+    SceneObject* shown = Resources::Instantiate(panel);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
+    EXPECT_EQ(shown->transform().Find("Title")->gameObject()->GetComponent<Image>()->sprite, "UI/title_cn");
+    EXPECT_EQ(shown->transform().Find("Caption")->gameObject()->GetComponent<Text>()->text, "购买");
+    SceneObject* hidden = shown->transform().Find("Hidden")->gameObject();
+    hidden->SetActive(true);
+    EXPECT_EQ(hidden->GetComponent<Image>()->sprite, "UI/hidden_cn") << "a picture shown later";
 }
 
 TEST(LanguageManager, ImagesShowTheSpriteOfTheLanguage) {

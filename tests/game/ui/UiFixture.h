@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/SaveStore.h"
 #include "game/state/BrawnManager.h"
+#include "game/state/GameSession.h"
 #include "game/ui/BKMusic.h"
 #include "game/ui/UiTypes.h"
 
@@ -33,11 +34,11 @@ public:
         world.AddSystem<AudioSystem>(std::move(device));
         store_ = SaveStore::Open(":memory:");
         SaveStore::SetCurrent(store_.get());
-        BrawnManager::ResetForTests();
+        GameSession::Reset();
         AudioListener::SetVolume(1);
     }
     ~UiFixture() {
-        BrawnManager::ResetForTests();
+        GameSession::Reset();
         AudioListener::SetVolume(1);
         SaveStore::SetCurrent(nullptr);
     }

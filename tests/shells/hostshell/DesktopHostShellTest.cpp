@@ -172,6 +172,22 @@ TEST_F(DesktopHostShellTest, AlertsToastQuitAsksFirstAndVibrationShakesWithoutAG
     EXPECT_TRUE(Answers().empty());
 }
 
+TEST_F(DesktopHostShellTest, AResizedWindowAsksTheGameToAdaptTheScreen) {
+    shell.On("AdjustCanvasScalers", [](const std::string&) {});
+    shell.Update(1 / 60.f);
+    EXPECT_TRUE(Answers().empty()) << "the first size is the one the game started on";
+    Screen::SetSize(1000, 800);
+    shell.Update(1 / 60.f);
+    EXPECT_EQ(Answers(), (std::vector<std::pair<std::string, std::string>>{{"AdjustCanvasScalers", "1000_800"}}));
+    shell.Update(1 / 60.f);
+    EXPECT_TRUE(Answers().empty()) << "once per change";
+    Screen::SetSize(720, 1280);
+    shell.Update(1 / 60.f);
+    shell.Update(1 / 60.f);
+    EXPECT_EQ(Answers(), (std::vector<std::pair<std::string, std::string>>{{"AdjustCanvasScalers", "720_1280"}}));
+    Screen::SetSize(1280, 720);
+}
+
 TEST_F(DesktopHostShellTest, OverlaysDrawIntoTheListAndTakeThePointerOnlyWhileUp) {
     UiDrawList list;
     shell.Draw(list);
