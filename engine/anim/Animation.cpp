@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/anim/ClipJson.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -192,6 +194,50 @@ void Animation::OnActivate() {
 void Animation::OnDeactivate() {
     if (system_) system_->Remove(this);
     system_ = nullptr;
+}
+
+namespace {
+
+void ReadClips(Animation& a, const Json& j, LoadContext& ctx) {
+    if (!j.is_array()) return ctx.Error("field clips wants a list of clip files and clips");
+    a.RemoveAllClips();
+    const std::string where = ctx.file + ": " + (a.owner() ? a.owner()->name() : std::string("Animation"));
+    for (const Json& entry : j) {
+        if (entry.is_string()) {
+            for (const ClipPtr& c : ClipLibrary::Load(entry.get<std::string>())) a.AddClip(c);
+        } else if (entry.is_object()) {
+            if (ClipPtr c = ParseClip(entry, where)) a.AddClip(c);
+        } else {
+            ctx.Error(where + ": a clip is a resource path or a clip object");
+        }
+    }
+}
+
+Json WriteClips(const Animation& a) {
+    Json out = Json::array();
+    std::string lastSource;
+    for (const AnimationState* s : a.states()) {
+        const AnimationClip& c = s->clip();
+        if (!c.source.empty() && c.name == s->name()) {
+            // One entry per run of clips from the same file.
+            if (c.source != lastSource) out.push_back(c.source);
+            lastSource = c.source;
+            continue;
+        }
+        Json inlineClip = WriteClip(c);
+        inlineClip["name"] = s->name();
+        out.push_back(std::move(inlineClip));
+        lastSource.clear();
+    }
+    return out;
+}
+
+} // namespace
+
+void Animation::Describe(TypeBuilder<Animation>& b) {
+    b.Custom("clips", ReadClips, WriteClips)
+        .Field("clip", &Animation::clip)
+        .Field("playAutomatically", &Animation::playAutomatically);
 }
 
 } // namespace ps

@@ -18,6 +18,7 @@
 
 #include "engine/anim/AnimationMixer.h"
 #include "engine/anim/AnimationState.h"
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Component.h"
 
 namespace ps {
@@ -31,6 +32,8 @@ enum class PlayMode {
 
 class Animation : public Component {
 public:
+    static void Describe(TypeBuilder<Animation>& b);
+
     // Authored fields.
     std::string clip;              // the default clip
     bool playAutomatically = true; // play the default clip on each activation

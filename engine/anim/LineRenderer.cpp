@@ -1,6 +1,8 @@
 #include "engine/anim/LineRenderer.h"
 
+#include "engine/anim/AnimFields.h"
 #include "engine/anim/EffectSystem.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -40,6 +42,17 @@ void LineRenderer::OnActivate() {
 void LineRenderer::OnDeactivate() {
     if (system_) system_->Remove(this);
     system_ = nullptr;
+}
+
+void LineRenderer::Describe(TypeBuilder<LineRenderer>& b) {
+    b.Field("positions", &LineRenderer::positions)
+        .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .Field("startWidth", &LineRenderer::startWidth)
+        .Field("endWidth", &LineRenderer::endWidth)
+        .Field("startColor", &LineRenderer::startColor)
+        .Field("endColor", &LineRenderer::endColor)
+        .Field("loop", &LineRenderer::loop)
+        .EnumField("blend", &LineRenderer::blend, anim_fields::BlendNames());
 }
 
 } // namespace ps

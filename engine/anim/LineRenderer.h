@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Component.h"
 #include "engine/render/RenderQueue.h"
 
@@ -13,6 +14,8 @@ class EffectSystem;
 
 class LineRenderer : public Component {
 public:
+    static void Describe(TypeBuilder<LineRenderer>& b);
+
     std::vector<Vec3> positions;
     bool useWorldSpace = true;
     float startWidth = 0.1f;

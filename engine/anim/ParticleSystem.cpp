@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/AnimFields.h"
 #include "engine/anim/EffectSystem.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -171,6 +173,60 @@ void ParticleSystem::OnActivate() {
 void ParticleSystem::OnDeactivate() {
     if (system_) system_->Remove(this);
     system_ = nullptr;
+}
+
+namespace {
+
+void ReadBursts(ParticleSystem& p, const Json& j, LoadContext& ctx) {
+    if (!j.is_array()) return ctx.Error("field bursts wants a list of {\"time\", \"count\"}");
+    std::vector<ParticleBurst> bursts;
+    for (const Json& b : j) {
+        if (!b.is_object() || !b.contains("count") || !b["count"].is_number_integer())
+            return ctx.Error("a burst needs a whole \"count\"");
+        ParticleBurst burst;
+        burst.count = b["count"].get<int>();
+        if (b.contains("time") && b["time"].is_number()) burst.time = b["time"].get<float>();
+        if (b.contains("max") && b["max"].is_number_integer()) burst.countMax = b["max"].get<int>();
+        bursts.push_back(burst);
+    }
+    p.bursts = std::move(bursts);
+}
+
+Json WriteBursts(const ParticleSystem& p) {
+    Json out = Json::array();
+    for (const ParticleBurst& b : p.bursts) {
+        Json j = {{"time", b.time}, {"count", b.count}};
+        if (b.countMax > b.count) j["max"] = b.countMax;
+        out.push_back(std::move(j));
+    }
+    return out;
+}
+
+} // namespace
+
+void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& b) {
+    b.Field("duration", &ParticleSystem::duration)
+        .Field("looping", &ParticleSystem::looping)
+        .Field("playOnAwake", &ParticleSystem::playOnAwake)
+        .Field("startLifetime", &ParticleSystem::startLifetime)
+        .Field("startSpeed", &ParticleSystem::startSpeed)
+        .Field("startSize", &ParticleSystem::startSize)
+        .Field("startRotation", &ParticleSystem::startRotation)
+        .Field("startColor", &ParticleSystem::startColor)
+        .Field("startColor2", &ParticleSystem::startColor2)
+        .Field("gravityModifier", &ParticleSystem::gravityModifier)
+        .EnumField("simulationSpace", &ParticleSystem::simulationSpace, {"Local", "World"})
+        .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Field("rateOverTime", &ParticleSystem::rateOverTime)
+        .Custom("bursts", ReadBursts, WriteBursts)
+        .EnumField("shape", &ParticleSystem::shape, {"Point", "Sphere", "Cone"})
+        .Field("shapeRadius", &ParticleSystem::shapeRadius)
+        .Field("shapeAngle", &ParticleSystem::shapeAngle);
+    anim_fields::CurveField(b, "sizeOverLifetime", &ParticleSystem::sizeOverLifetime);
+    anim_fields::GradientField(b, "colorOverLifetime", &ParticleSystem::colorOverLifetime);
+    b.EnumField("billboard", &ParticleSystem::billboard, {"SoftDisc", "Disc", "Square", "Star"})
+        .EnumField("blend", &ParticleSystem::blend, anim_fields::BlendNames())
+        .Field("randomSeed", &ParticleSystem::randomSeed);
 }
 
 } // namespace ps

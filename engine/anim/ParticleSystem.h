@@ -14,6 +14,7 @@
 #include "engine/anim/Curves.h"
 #include "engine/anim/EffectRandom.h"
 #include "engine/anim/EmitterShape.h"
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderQueue.h"
@@ -42,6 +43,8 @@ struct Particle {
 
 class ParticleSystem : public Component {
 public:
+    static void Describe(TypeBuilder<ParticleSystem>& b);
+
     // Authored fields.
     float duration = 5;
     bool looping = true;

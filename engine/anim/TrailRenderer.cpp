@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimFields.h"
 #include "engine/anim/EffectSystem.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -44,6 +46,16 @@ void TrailRenderer::OnActivate() {
 void TrailRenderer::OnDeactivate() {
     if (system_) system_->Remove(this);
     system_ = nullptr;
+}
+
+void TrailRenderer::Describe(TypeBuilder<TrailRenderer>& b) {
+    b.Field("time", &TrailRenderer::time)
+        .Field("startWidth", &TrailRenderer::startWidth)
+        .Field("endWidth", &TrailRenderer::endWidth);
+    anim_fields::GradientField(b, "colorGradient", &TrailRenderer::colorGradient);
+    b.Field("minVertexDistance", &TrailRenderer::minVertexDistance)
+        .Field("emitting", &TrailRenderer::emitting)
+        .EnumField("blend", &TrailRenderer::blend, anim_fields::BlendNames());
 }
 
 } // namespace ps

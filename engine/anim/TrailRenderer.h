@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/Curves.h"
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Component.h"
 #include "engine/render/RenderQueue.h"
 
@@ -15,6 +16,8 @@ class EffectSystem;
 
 class TrailRenderer : public Component {
 public:
+    static void Describe(TypeBuilder<TrailRenderer>& b);
+
     float time = 0.5f;             // seconds a point lives
     float startWidth = 0.1f;
     float endWidth = 0;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Component.h"
 
 namespace ps {
@@ -26,6 +27,8 @@ public:
     float minDistance = 1.0f;  // full volume up to here
     float maxDistance = 500.0f; // no further fading past here
     bool playOnAwake = false;  // start `clip` each time the source becomes active
+
+    static void Describe(TypeBuilder<AudioSource>& b);
 
     // Plays `clip` from the start (restarting it if it was playing or paused).
     void Play();

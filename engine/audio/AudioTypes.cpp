@@ -9,28 +9,9 @@
 namespace ps {
 
 void RegisterAudioTypes() {
-    Resources::RegisterLoader<AudioClip>(LoadAudioClip);
+    Resources::RegisterLoader<AudioClip>(LoadAudioClip, "audio clip");
     auto& registry = TypeRegistry::Instance();
-    registry.Register<AudioSource>("AudioSource")
-        .Custom(
-            "clip",
-            [](AudioSource& source, const Json& j, LoadContext& ctx) {
-                if (j.is_null()) {
-                    source.clip = nullptr;
-                    return;
-                }
-                if (!j.is_string()) return ctx.Error("field clip wants a resource path");
-                source.clip = Resources::Load<AudioClip>(j.get<std::string>());
-            },
-            [](const AudioSource& source) { return source.clip ? Json(source.clip->path()) : Json(nullptr); })
-        .Field("volume", &AudioSource::volume)
-        .Field("pitch", &AudioSource::pitch)
-        .Field("loop", &AudioSource::loop)
-        .Field("mute", &AudioSource::mute)
-        .Field("spatialBlend", &AudioSource::spatialBlend)
-        .Field("minDistance", &AudioSource::minDistance)
-        .Field("maxDistance", &AudioSource::maxDistance)
-        .Field("playOnAwake", &AudioSource::playOnAwake);
+    registry.Register<AudioSource>("AudioSource");
     registry.Register<AudioListener>("AudioListener");
 }
 

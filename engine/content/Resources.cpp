@@ -14,6 +14,8 @@ namespace {
 struct Cache {
     std::unordered_map<std::string, std::shared_ptr<const Template>> templates;
     std::unordered_map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>> loaders;
+    std::unordered_map<std::type_index, std::string> kinds;
+    std::unordered_map<std::string, std::function<bool(const std::string&)>> nameChecks;
     std::unordered_map<std::type_index, std::unordered_map<std::string, std::shared_ptr<void>>> typed;
     std::vector<std::weak_ptr<ResourceRequest>> requests;
 };
@@ -23,12 +25,14 @@ Cache& cache() {
 }
 } // namespace
 
-std::shared_ptr<const Template> Resources::LoadTemplate(const std::string& path) {
+std::shared_ptr<const Template> Resources::LoadTemplate(const std::string& path) { return LoadTemplateImpl(path, false); }
+
+std::shared_ptr<const Template> Resources::LoadTemplateImpl(const std::string& path, bool quiet) {
     auto& c = cache();
     if (auto it = c.templates.find(path); it != c.templates.end()) return it->second;
     std::string file = Paths::Resource(path, ".json");
     if (!Paths::FileExists(file)) {
-        Log::Error("resource not found: " + path + " (" + file + ")");
+        if (!quiet) Log::Error("resource not found: " + path + " (" + file + ")");
         return nullptr;
     }
     auto json = ReadJsonFile(file);
@@ -106,11 +110,17 @@ void Resources::Step() {
     });
 }
 
-void Resources::RegisterLoaderImpl(std::type_index type, std::function<std::shared_ptr<void>(const std::string&)> f) {
+void Resources::RegisterLoaderImpl(std::type_index type, std::function<std::shared_ptr<void>(const std::string&)> f,
+                                   std::string kind) {
     cache().loaders[type] = std::move(f);
+    cache().kinds[type] = std::move(kind);
 }
 
-std::shared_ptr<void> Resources::LoadImpl(std::type_index type, const std::string& path) {
+void Resources::RegisterNameCheck(const std::string& kind, std::function<bool(const std::string&)> exists) {
+    cache().nameChecks[kind] = std::move(exists);
+}
+
+std::shared_ptr<void> Resources::LoadImpl(std::type_index type, const std::string& path, bool quiet) {
     auto& c = cache();
     auto& slot = c.typed[type];
     if (auto it = slot.find(path); it != slot.end()) return it->second;
@@ -121,12 +131,53 @@ std::shared_ptr<void> Resources::LoadImpl(std::type_index type, const std::strin
     }
     auto r = l->second(path);
     if (!r) {
-        Log::Error("resource not found: " + path);
+        if (!quiet) Log::Error("resource not found: " + path);
         return nullptr;
     }
     slot[path] = r;
     return r;
 }
+
+namespace resource_field {
+
+std::shared_ptr<void> Load(std::type_index type, const std::string& path, LoadContext& ctx, const std::string& field) {
+    auto& c = cache();
+    std::shared_ptr<void> r;
+    std::string kind;
+    if (type == std::type_index(typeid(Template))) {
+        r = std::const_pointer_cast<Template>(Resources::LoadTemplateImpl(path, true));
+        kind = "template";
+    } else if (c.loaders.count(type)) {
+        r = Resources::LoadImpl(type, path, true);
+        kind = c.kinds[type];
+    } else {
+        ctx.Error("field " + field + ": no loader for its kind of resource (asked for '" + path + "')");
+        return nullptr;
+    }
+    if (!r) ctx.Error("field " + field + ": no " + kind + " at '" + path + "'");
+    return r;
+}
+
+void CheckName(const std::string& kind, const std::string& path, LoadContext& ctx, const std::string& field) {
+    if (kind == "template") {
+        if (!Resources::Exists(path)) ctx.Error("field " + field + ": no template at '" + path + "'");
+        return;
+    }
+    auto& checks = cache().nameChecks;
+    auto it = checks.find(kind);
+    if (it == checks.end()) return; // nothing registered to look them up (a module not in this program)
+    if (!it->second(path)) ctx.Error("field " + field + ": no " + kind + " at '" + path + "'");
+}
+
+std::string PathOf(std::type_index type, const void* resource) {
+    auto& c = cache();
+    if (auto slot = c.typed.find(type); slot != c.typed.end())
+        for (const auto& [path, r] : slot->second)
+            if (r.get() == resource) return path;
+    return {};
+}
+
+} // namespace resource_field
 
 void Resources::ClearCache() {
     auto& c = cache();

@@ -49,12 +49,18 @@ public:
     // Called once per frame by the content system.
     static void Step();
 
-    // Typed resources through registered loaders (audio clips, textures...).
+    // Typed resources through registered loaders (audio clips, textures...). `kind` names them in
+    // messages ("audio clip"). A loader returns null, quietly, for a path with no file.
     template <class T>
-    static void RegisterLoader(std::function<std::shared_ptr<T>(const std::string& path)> loader) {
-        RegisterLoaderImpl(std::type_index(typeid(T)),
-                           [loader](const std::string& p) { return std::static_pointer_cast<void>(loader(p)); });
+    static void RegisterLoader(std::function<std::shared_ptr<T>(const std::string& path)> loader,
+                               std::string kind = "resource") {
+        RegisterLoaderImpl(
+            std::type_index(typeid(T)), [loader](const std::string& p) { return std::static_pointer_cast<void>(loader(p)); },
+            std::move(kind));
     }
+    // Resources known by name only (sprites, drawn on first use): `exists` tells whether a name is
+    // there, for the fields that name them (TypeBuilder::ResourceName). "template" is built in.
+    static void RegisterNameCheck(const std::string& kind, std::function<bool(const std::string& path)> exists);
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path) {
         return std::static_pointer_cast<T>(LoadImpl(std::type_index(typeid(T)), path));
@@ -63,8 +69,15 @@ public:
     static void ClearCache();
 
 private:
-    static void RegisterLoaderImpl(std::type_index type, std::function<std::shared_ptr<void>(const std::string&)> f);
-    static std::shared_ptr<void> LoadImpl(std::type_index type, const std::string& path);
+    friend std::shared_ptr<void> resource_field::Load(std::type_index, const std::string&, LoadContext&,
+                                                       const std::string&);
+    friend void resource_field::CheckName(const std::string&, const std::string&, LoadContext&, const std::string&);
+    friend std::string resource_field::PathOf(std::type_index, const void*);
+    static void RegisterLoaderImpl(std::type_index type, std::function<std::shared_ptr<void>(const std::string&)> f,
+                                   std::string kind);
+    // `quiet`: the caller reports a missing resource itself.
+    static std::shared_ptr<void> LoadImpl(std::type_index type, const std::string& path, bool quiet = false);
+    static std::shared_ptr<const Template> LoadTemplateImpl(const std::string& path, bool quiet);
 };
 
 } // namespace ps

@@ -1,6 +1,9 @@
 #include "engine/content/TypeRegistry.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -178,6 +181,21 @@ const TypeInfo* TypeRegistry::FindFor(const Component& c) const {
         if (const TypeInfo* t = Find(c.typeName())) return t;
     auto it = byType_.find(typeid(c).name());
     return it == byType_.end() ? nullptr : Find(it->second);
+}
+
+void TypeRegistry::Misuse(const std::string& message) {
+    Log::Error("type registry: " + message);
+    std::fprintf(stderr, "type registry: %s\n", message.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+std::string TypeRegistry::ReadableName(const std::type_info& type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : type.name();
+    std::free(readable);
+    return name;
 }
 
 std::vector<std::string> TypeRegistry::Names() const {

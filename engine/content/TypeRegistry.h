@@ -2,23 +2,31 @@
 // One table per component type lists its fields once (name, kind, default); the same table fills
 // a component from a scene or resource file and writes it back.
 //
-//     auto& r = TypeRegistry::Instance();
-//     r.Register<CNController>("CNController")
-//         .Field("speed", &CNController::speed)
-//         .Field("camera", &CNController::camera);          // Ref<SceneObject> or Ref<SomeComponent>
-//     r.Register<Rifle>("Rifle").Inherit<Gun>();              // keeps Gun's fields
+// A class describes its fields next to itself, and its module registers it by name:
+//     static void Describe(TypeBuilder<CNController>& b) {   // body in CNController.cpp
+//         b.Field("speed", &CNController::speed)
+//          .Field("camera", &CNController::camera)           // Ref<SceneObject> or Ref<SomeComponent>
+//          .Field("painSound", &CNController::painSound);    // std::shared_ptr<AudioClip>: a resource
+//     }
+//     TypeRegistry::Instance().Register<CNController>("CNController");   // calls Describe
+// A derived class keeps its base's fields with b.Inherit<Gun>(); the base must be registered first
+// (anything else stops the program at start-up with a message naming both).
 //
 // Field kinds: bool, int, float, std::string, Vec2, Vec3, Vec4, Color, Quat (Euler degrees in
 // files), enums (as int or by name), Ref<SceneObject>, Ref<T> for a component type, and
 // std::vector of any of these. References in files are {"path": "Canvas/Panel"} (from the root of
 // the file's tree, or "/Name/..." from the scene's roots), {"id": 7} (an object's local id in the
 // same file) or null; a component reference picks that object's first component of the type.
-// Resources are plain paths in text fields.
+// Resources are paths in text fields: a std::shared_ptr<R> field (an audio clip, a template,
+// any kind with a loader registered in Resources) is loaded through Resources, and a text field
+// declared with ResourceName (sprites) is checked there; a missing one is reported in one form,
+// "<file>: field <name>: no <kind> at '<path>'".
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -54,6 +62,12 @@ struct IsRef<Ref<T>> : std::true_type {
     using Target = T;
 };
 template <class T>
+struct IsResource : std::false_type {};
+template <class T>
+struct IsResource<std::shared_ptr<T>> : std::true_type {
+    using Target = std::remove_const_t<T>;
+};
+template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {
@@ -84,6 +98,16 @@ Json Write(const Color& v);
 Json Write(const Quat& v);
 Json WriteRef(const SceneObject* target, const SceneObject* from);
 } // namespace codec
+
+// The one reader of resource fields, behind Resources (Resources.cpp).
+namespace resource_field {
+// The resource of `type` at `path`, or null with the missing-resource error in `ctx`.
+std::shared_ptr<void> Load(std::type_index type, const std::string& path, LoadContext& ctx, const std::string& field);
+// Reports a resource name (a sprite) that the kind's check does not find.
+void CheckName(const std::string& kind, const std::string& path, LoadContext& ctx, const std::string& field);
+// The path a loaded resource was read from ("" when it was not loaded through Resources).
+std::string PathOf(std::type_index type, const void* resource);
+} // namespace resource_field
 
 struct FieldInfo {
     std::string name;
@@ -165,13 +189,45 @@ public:
         return *this;
     }
 
+    // A text field (or a list of them) naming a resource of `kind` ("sprite", "template") whose
+    // presence Resources checks at load; the name is kept either way.
+    template <class S, class C>
+        requires std::is_same_v<S, std::string> || std::is_same_v<S, std::vector<std::string>>
+    TypeBuilder& ResourceName(const char* name, S C::*member, std::string kind) {
+        Field(name, member);
+        FieldInfo& f = *FindMut(name);
+        f.kind = std::is_same_v<S, std::string> ? kind : "list<" + kind + ">";
+        auto read = f.read;
+        f.read = [read, member, kind, fieldName = std::string(name)](Component* c, const Json& j, LoadContext& ctx) {
+            const int errorsBefore = ctx.errors;
+            read(c, j, ctx);
+            if (ctx.errors != errorsBefore) return; // a value of the wrong kind: already reported
+            const S& value = static_cast<C*>(static_cast<T*>(c))->*member;
+            if constexpr (std::is_same_v<S, std::string>) {
+                if (!value.empty()) resource_field::CheckName(kind, value, ctx, fieldName);
+            } else {
+                for (const std::string& v : value)
+                    if (!v.empty()) resource_field::CheckName(kind, v, ctx, fieldName);
+            }
+        };
+        return *this;
+    }
+
+    // The fields of a base class, which must be registered before this one.
     template <class Base>
     TypeBuilder& Inherit();
 
 private:
+    FieldInfo* FindMut(const char* name) {
+        for (auto& e : info_.fields)
+            if (e.name == name) return &e;
+        return nullptr;
+    }
+
     template <class V>
     static std::string KindOf() {
         if constexpr (IsRef<V>::value) return "ref";
+        else if constexpr (IsResource<V>::value) return "resource";
         else if constexpr (IsVector<V>::value) return "list<" + KindOf<typename IsVector<V>::Item>() + ">";
         else if constexpr (std::is_same_v<V, bool>) return "bool";
         else if constexpr (std::is_same_v<V, int>) return "int";
@@ -205,6 +261,15 @@ private:
                     out = t;
                 }
             });
+        } else if constexpr (IsResource<V>::value) {
+            using Target = typename IsResource<V>::Target;
+            if (j.is_null()) {
+                out = nullptr;
+                return;
+            }
+            if (!j.is_string()) return ctx.Error("field " + field + " wants a resource path");
+            out = std::static_pointer_cast<Target>(
+                resource_field::Load(std::type_index(typeid(Target)), j.get<std::string>(), ctx, field));
         } else if constexpr (IsVector<V>::value) {
             if (!j.is_array()) return ctx.Error("field " + field + " wants a list");
             out.clear();
@@ -226,6 +291,11 @@ private:
             if (!t) return nullptr;
             if constexpr (std::is_same_v<typename IsRef<V>::Target, SceneObject>) return codec::WriteRef(t, from);
             else return codec::WriteRef(t->owner(), from);
+        } else if constexpr (IsResource<V>::value) {
+            if (!v) return nullptr;
+            if constexpr (requires { v->path(); }) return Json(std::string(v->path()));
+            else if constexpr (requires { v->path; }) return Json(std::string(v->path));
+            else return Json(resource_field::PathOf(std::type_index(typeid(typename IsResource<V>::Target)), v.get()));
         } else if constexpr (IsVector<V>::value) {
             Json a = Json::array();
             for (const auto& item : v) a.push_back(WriteOf(item, from));
@@ -262,7 +332,9 @@ public:
         };
         info.isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
         byType_[typeid(T).name()] = name;
-        return TypeBuilder<T>(info);
+        TypeBuilder<T> builder(info);
+        if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) T::Describe(builder);
+        return builder;
     }
 
     const TypeInfo* Find(std::string_view name) const;
@@ -273,6 +345,10 @@ public:
         return it == byType_.end() ? nullptr : Find(it->second);
     }
     std::vector<std::string> Names() const;
+
+    // A registration mistake in code (not in content): logged as an error, then the program stops.
+    [[noreturn]] static void Misuse(const std::string& message);
+    static std::string ReadableName(const std::type_info& type); // "ps::game::Gun"
 
     // Makes a component of a registered type and adds it to `object` (during a batch: hooks later).
     Component* Create(std::string_view name, SceneObject& object) const;
@@ -291,7 +367,9 @@ template <class Base>
 TypeBuilder<T>& TypeBuilder<T>::Inherit() {
     static_assert(std::is_base_of_v<Base, T>);
     const TypeInfo* base = TypeRegistry::Instance().template FindType<Base>();
-    if (!base) return *this;
+    if (!base)
+        TypeRegistry::Misuse("type " + info_.name + " inherits the fields of a base type (" + TypeRegistry::ReadableName(typeid(Base)) +
+                             ") that is not registered yet: register the base before " + info_.name);
     for (const FieldInfo& bf : base->fields) {
         // The base's accessors cast from Component* to Base*: wrap them so they see a Base.
         FieldInfo f = bf;

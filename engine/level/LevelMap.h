@@ -3,6 +3,7 @@
 // for whoever needs the level's extent (cameras, the minimap, tests).
 #include <string>
 
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -10,6 +11,8 @@ namespace ps {
 
 class LevelMap : public Component {
 public:
+    static void Describe(TypeBuilder<LevelMap>& b);
+
     std::string map;     // layout name under assets/maps/
     float cell = 2;      // metres per grid cell
     Vec2 extent{0, 0};   // width (x) and depth (z) in metres, centred on the origin

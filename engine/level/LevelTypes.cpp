@@ -9,12 +9,7 @@
 namespace ps {
 
 void RegisterLevelTypes() {
-    TypeRegistry::Instance()
-        .Register<LevelMap>("LevelMap")
-        .Field("map", &LevelMap::map)
-        .Field("cell", &LevelMap::cell)
-        .Field("extent", &LevelMap::extent)
-        .Field("boxes", &LevelMap::boxes);
+    TypeRegistry::Instance().Register<LevelMap>("LevelMap"); // described next to the class
     if (Physics::LayerToName(kTerrainLayer).empty()) Physics::SetLayerName(kTerrainLayer, kTerrainTag);
     InstallLevelBuildStep();
 }

@@ -1,5 +1,6 @@
 #include "engine/nav/NavAgent.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -108,6 +109,21 @@ Vec3 NavAgent::velocity() const {
 Vec3 NavAgent::desiredVelocity() const {
     const dtCrowdAgent* ag = CrowdAgent(*this, state_);
     return ag ? nav::FromDt(ag->dvel) : Vec3(0);
+}
+
+void NavAgent::Describe(TypeBuilder<NavAgent>& b) {
+    b.Field("speed", &NavAgent::speed)
+        .Field("angularSpeed", &NavAgent::angularSpeed)
+        .Field("acceleration", &NavAgent::acceleration)
+        .Field("stoppingDistance", &NavAgent::stoppingDistance)
+        .Field("radius", &NavAgent::radius)
+        .Field("height", &NavAgent::height)
+        .Field("baseOffset", &NavAgent::baseOffset)
+        .Field("updatePosition", &NavAgent::updatePosition)
+        .Field("updateRotation", &NavAgent::updateRotation)
+        .Field("avoidOthers", &NavAgent::avoidOthers)
+        .Field("autoBraking", &NavAgent::autoBraking)
+        .Field("isStopped", &NavAgent::isStopped);
 }
 
 } // namespace ps

@@ -6,6 +6,7 @@
 // warp the agent there.
 //
 // The public fields may be changed at any time; they take effect on the next frame.
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -20,6 +21,8 @@ enum class NavPathStatus { Complete, Partial, Invalid };
 
 class NavAgent : public Component {
 public:
+    static void Describe(TypeBuilder<NavAgent>& b);
+
     float speed = 3.5f;        // units per second
     float angularSpeed = 120;  // degrees per second
     float acceleration = 8;    // units per second squared

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/physics/ColliderFields.h"
+
 namespace ps {
 
 ShapeDesc BoxCollider::Describe() const {
@@ -10,6 +12,10 @@ ShapeDesc BoxCollider::Describe() const {
     d.center = center;
     d.halfExtents = glm::abs(size) * 0.5f;
     return d;
+}
+
+void BoxCollider::Describe(TypeBuilder<BoxCollider>& b) {
+    ColliderFields(b).Field("size", &BoxCollider::size);
 }
 
 } // namespace ps

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/physics/ColliderFields.h"
+
 namespace ps {
 
 ShapeDesc CapsuleCollider::Describe() const {
@@ -12,6 +14,13 @@ ShapeDesc CapsuleCollider::Describe() const {
     d.height = std::fabs(height);
     d.axis = direction >= X && direction <= Z ? int(direction) : 1;
     return d;
+}
+
+void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& b) {
+    ColliderFields(b)
+        .Field("radius", &CapsuleCollider::radius)
+        .Field("height", &CapsuleCollider::height)
+        .EnumField("direction", &CapsuleCollider::direction, {"X", "Y", "Z"});
 }
 
 } // namespace ps

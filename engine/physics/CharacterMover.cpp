@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/ColliderFields.h"
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/PhysicsInternal.h"
 
@@ -245,6 +246,16 @@ uint8_t CharacterMover::Move(const Vec3& motion) {
     grounded_ = (flags_ & kMoveBelow) != 0;
     velocity_ = dt > 0 ? (t.position() - start) / dt : Vec3(0);
     return flags_;
+}
+
+void CharacterMover::Describe(TypeBuilder<CharacterMover>& b) {
+    ColliderFields(b)
+        .Field("radius", &CharacterMover::radius)
+        .Field("height", &CharacterMover::height)
+        .Field("slopeLimit", &CharacterMover::slopeLimit)
+        .Field("stepOffset", &CharacterMover::stepOffset)
+        .Field("skinWidth", &CharacterMover::skinWidth)
+        .Field("minMoveDistance", &CharacterMover::minMoveDistance);
 }
 
 } // namespace ps

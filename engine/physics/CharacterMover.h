@@ -4,6 +4,7 @@
 // too: rays hit it, bodies bump into it and it enters triggers. It never pushes bodies.
 #include <cstdint>
 
+#include "engine/content/TypeFwd.h"
 #include "engine/physics/Collider.h"
 
 namespace ps {
@@ -17,6 +18,8 @@ enum MoveFlags : uint8_t {
 
 class CharacterMover : public Collider {
 public:
+    static void Describe(TypeBuilder<CharacterMover>& b);
+
     float radius = 0.5f;
     float height = 2;        // caps included; the capsule stands on the Y axis around `center`
     float slopeLimit = 45;   // degrees: steeper ground is a wall

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/ColliderFields.h"
 
 namespace ps {
 
@@ -35,6 +36,11 @@ ShapeDesc MeshCollider::Describe() const {
     d.mesh = mesh_.get();
     d.meshVersion = version_;
     return d;
+}
+
+void MeshCollider::Describe(TypeBuilder<MeshCollider>& b) {
+    // Its triangles come from code (the map builder); the file sets only the common fields.
+    ColliderFields(b);
 }
 
 } // namespace ps

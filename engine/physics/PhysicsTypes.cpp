@@ -9,55 +9,16 @@
 #include "engine/physics/SphereCollider.h"
 
 namespace ps {
-namespace {
 
-template <class T>
-TypeBuilder<T>& ColliderFields(TypeBuilder<T>& b) {
-    return b.Field("center", &Collider::center)
-        .Field("isTrigger", &Collider::isTrigger)
-        .Field("friction", &Collider::friction)
-        .Field("bounciness", &Collider::bounciness);
-}
-
-} // namespace
-
+// Each type describes its own fields (Describe, next to the class).
 void RegisterPhysicsTypes() {
     auto& r = TypeRegistry::Instance();
-
-    r.Register<RigidBody>("RigidBody")
-        .Field("mass", &RigidBody::mass)
-        .Field("drag", &RigidBody::drag)
-        .Field("angularDrag", &RigidBody::angularDrag)
-        .Field("useGravity", &RigidBody::useGravity)
-        .Field("isKinematic", &RigidBody::isKinematic)
-        .Field("freezeRotation", &RigidBody::freezeRotation)
-        .Field("constraints", &RigidBody::constraints)
-        .EnumField("collisionDetection", &RigidBody::collisionDetection, {"Discrete", "Continuous"});
-
-    auto box = r.Register<BoxCollider>("BoxCollider");
-    ColliderFields(box).Field("size", &BoxCollider::size);
-
-    auto sphere = r.Register<SphereCollider>("SphereCollider");
-    ColliderFields(sphere).Field("radius", &SphereCollider::radius);
-
-    auto capsule = r.Register<CapsuleCollider>("CapsuleCollider");
-    ColliderFields(capsule)
-        .Field("radius", &CapsuleCollider::radius)
-        .Field("height", &CapsuleCollider::height)
-        .EnumField("direction", &CapsuleCollider::direction, {"X", "Y", "Z"});
-
-    // Its triangles come from code (the map builder); the file sets only the common fields.
-    auto mesh = r.Register<MeshCollider>("MeshCollider");
-    ColliderFields(mesh);
-
-    auto mover = r.Register<CharacterMover>("CharacterMover");
-    ColliderFields(mover)
-        .Field("radius", &CharacterMover::radius)
-        .Field("height", &CharacterMover::height)
-        .Field("slopeLimit", &CharacterMover::slopeLimit)
-        .Field("stepOffset", &CharacterMover::stepOffset)
-        .Field("skinWidth", &CharacterMover::skinWidth)
-        .Field("minMoveDistance", &CharacterMover::minMoveDistance);
+    r.Register<RigidBody>("RigidBody");
+    r.Register<BoxCollider>("BoxCollider");
+    r.Register<SphereCollider>("SphereCollider");
+    r.Register<CapsuleCollider>("CapsuleCollider");
+    r.Register<MeshCollider>("MeshCollider");
+    r.Register<CharacterMover>("CharacterMover");
 }
 
 } // namespace ps

@@ -1,5 +1,6 @@
 #include "engine/physics/RigidBody.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsInternal.h"
@@ -173,6 +174,17 @@ void RigidBody::OnDeactivate() {
     velocity_ = velocity();
     angularVelocity_ = angularVelocity();
     if (auto* pw = world().GetSystem<PhysicsWorld>()) pw->Unregister(this);
+}
+
+void RigidBody::Describe(TypeBuilder<RigidBody>& b) {
+    b.Field("mass", &RigidBody::mass)
+        .Field("drag", &RigidBody::drag)
+        .Field("angularDrag", &RigidBody::angularDrag)
+        .Field("useGravity", &RigidBody::useGravity)
+        .Field("isKinematic", &RigidBody::isKinematic)
+        .Field("freezeRotation", &RigidBody::freezeRotation)
+        .Field("constraints", &RigidBody::constraints)
+        .EnumField("collisionDetection", &RigidBody::collisionDetection, {"Discrete", "Continuous"});
 }
 
 } // namespace ps

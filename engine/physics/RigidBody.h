@@ -8,6 +8,7 @@
 // The public fields may be changed at any time; physics applies changes before its next tick.
 #include <cstdint>
 
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -47,6 +48,8 @@ enum BodyConstraint : int {
 
 class RigidBody : public Component {
 public:
+    static void Describe(TypeBuilder<RigidBody>& b);
+
     float mass = 1;
     float drag = 0;            // linear damping per second (0 none; 5 stops a body in about a second)
     float angularDrag = 0.05f;

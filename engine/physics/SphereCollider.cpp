@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/physics/ColliderFields.h"
+
 namespace ps {
 
 ShapeDesc SphereCollider::Describe() const {
@@ -10,6 +12,10 @@ ShapeDesc SphereCollider::Describe() const {
     d.center = center;
     d.radius = std::fabs(radius);
     return d;
+}
+
+void SphereCollider::Describe(TypeBuilder<SphereCollider>& b) {
+    ColliderFields(b).Field("radius", &SphereCollider::radius);
 }
 
 } // namespace ps

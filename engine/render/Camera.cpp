@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -82,6 +83,30 @@ void Camera::OnActivate() {
 void Camera::OnDeactivate() {
     active_.erase(std::remove(active_.begin(), active_.end(), this), active_.end());
     if (auto* rs = world().GetSystem<RenderSystem>()) rs->Invalidate();
+}
+
+void Camera::Describe(TypeBuilder<Camera>& b) {
+    b.Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClip", &Camera::nearClip)
+        .Field("farClip", &Camera::farClip)
+        .Field("skyTop", &Camera::skyTop)
+        .Field("skyHorizon", &Camera::skyHorizon)
+        .Field("drawSky", &Camera::drawSky)
+        .Field("clearColor", &Camera::clearColor)
+        .Field("fog", &Camera::fog)
+        .Field("fogColor", &Camera::fogColor)
+        .Field("fogStart", &Camera::fogStart)
+        .Field("fogEnd", &Camera::fogEnd)
+        .Field("viewport", &Camera::viewport)
+        .Field("depth", &Camera::depth)
+        .Field("overlay", &Camera::overlay)
+        .Custom(
+            "cullingMask",
+            [](Camera& c, const Json& j, LoadContext& ctx) {
+                if (j.is_number_integer()) c.cullingMask = uint32_t(j.get<int64_t>());
+                else ctx.Error("field cullingMask wants a number");
+            },
+            [](const Camera& c) { return Json(int64_t(c.cullingMask)); });
 }
 
 } // namespace ps

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -18,6 +19,8 @@ struct CameraRay {
 
 class Camera : public Component {
 public:
+    static void Describe(TypeBuilder<Camera>& b);
+
     float fieldOfView = 60; // vertical, degrees
     float nearClip = 0.1f;
     float farClip = 500;

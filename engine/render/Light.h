@@ -4,6 +4,7 @@
 // Disable the component to switch a light off.
 #include <cstdint>
 
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -13,6 +14,8 @@ enum class LightType : uint8_t { Directional, Point };
 
 class Light : public Component {
 public:
+    static void Describe(TypeBuilder<Light>& b);
+
     LightType type = LightType::Point;
     Color color{1, 1, 1, 1};
     float intensity = 1;

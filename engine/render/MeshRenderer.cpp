@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
@@ -69,6 +70,71 @@ void MeshRenderer::OnActivate() {
 
 void MeshRenderer::OnDeactivate() {
     if (auto* rs = world().GetSystem<RenderSystem>()) rs->Remove(this);
+}
+
+namespace {
+
+const std::vector<std::string> kTextureNames = {"None", "Checker", "Bricks", "Planks", "Noise", "Stripes", "Tiles"};
+
+void ReadMaterial(Material& m, const Json& j, LoadContext& ctx) {
+    if (!j.is_object()) return ctx.Error("field material wants an object");
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        const Json& v = it.value();
+        bool ok = true;
+        if (key == "color") ok = codec::Read(v, m.color);
+        else if (key == "vertexColors") ok = codec::Read(v, m.vertexColors);
+        else if (key == "tileScale") ok = codec::Read(v, m.tileScale);
+        else if (key == "patternStrength") ok = codec::Read(v, m.patternStrength);
+        else if (key == "worldUv") ok = codec::Read(v, m.worldUv);
+        else if (key == "emissive") ok = codec::Read(v, m.emissive);
+        else if (key == "unlit") ok = codec::Read(v, m.unlit);
+        else if (key == "texture") {
+            ok = false;
+            if (v.is_string()) {
+                for (size_t i = 0; i < kTextureNames.size(); ++i)
+                    if (kTextureNames[i] == v.get<std::string>()) {
+                        m.texture = TextureKind(i);
+                        ok = true;
+                    }
+            } else if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() < int(kTextureNames.size())) {
+                m.texture = TextureKind(v.get<int>());
+                ok = true;
+            }
+        } else {
+            ctx.Error("material has no field " + key);
+            continue;
+        }
+        if (!ok) ctx.Error("material field " + key + " has a value of the wrong kind");
+    }
+}
+
+Json WriteMaterial(const Material& m) {
+    return Json{{"color", codec::Write(m.color)},
+                {"vertexColors", m.vertexColors},
+                {"texture", kTextureNames[size_t(m.texture)]},
+                {"tileScale", m.tileScale},
+                {"patternStrength", m.patternStrength},
+                {"worldUv", m.worldUv},
+                {"emissive", codec::Write(m.emissive)},
+                {"unlit", m.unlit}};
+}
+
+} // namespace
+
+void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& b) {
+    b.EnumField("shape", &MeshRenderer::shape, {"Box", "Sphere", "Capsule", "Cylinder", "Plane", "Wedge", "Custom"})
+        .Field("size", &MeshRenderer::size)
+        .Field("radius", &MeshRenderer::radius)
+        .Field("height", &MeshRenderer::height)
+        .Field("segments", &MeshRenderer::segments)
+        .Field("rings", &MeshRenderer::rings)
+        .Field("footShade", &MeshRenderer::footShade)
+        .Field("shadeHeight", &MeshRenderer::shadeHeight)
+        .Field("offset", &MeshRenderer::offset)
+        .Custom(
+            "material", [](MeshRenderer& r, const Json& j, LoadContext& ctx) { ReadMaterial(r.material, j, ctx); },
+            [](const MeshRenderer& r) { return WriteMaterial(r.material); });
 }
 
 } // namespace ps

@@ -3,6 +3,7 @@
 // described by the public fields (rebuilt on activation or Refresh()), or one built in code and
 // handed over with SetMesh(). The world matrix is cached and only recomputed when the
 // transform's version changes.
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
@@ -13,6 +14,8 @@ namespace ps {
 
 class MeshRenderer : public Component {
 public:
+    static void Describe(TypeBuilder<MeshRenderer>& b);
+
     // Shape (ignored once SetMesh() gave a mesh built in code).
     MeshShape shape = MeshShape::Box;
     Vec3 size{1, 1, 1};

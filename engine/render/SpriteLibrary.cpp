@@ -42,6 +42,11 @@ void SpriteLibrary::Clear() {
     missing_.clear();
 }
 
+bool SpriteLibrary::Has(std::string_view name) const {
+    if (sprites_.find(name) != sprites_.end()) return true;
+    return SafeName(name) && Paths::FileExists(Paths::Resource(std::string(name), ".png"));
+}
+
 const SpriteImage* SpriteLibrary::Find(std::string_view name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return &it->second;
     if (missing_.find(name) != missing_.end()) return nullptr;

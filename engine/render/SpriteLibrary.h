@@ -23,6 +23,8 @@ public:
     // Adds or replaces a sprite. Pixels are RGBA, rows from the top.
     void Register(const std::string& name, DecodedImage image);
     void Remove(const std::string& name);
+    // Whether a sprite of that name is registered or on disk, without reading or reporting it.
+    bool Has(std::string_view name) const;
     // Null when there is no such sprite (registered or on disk).
     const SpriteImage* Find(std::string_view name);
     // Size in pixels (0, 0 when missing): for laying out a picture at its natural size.

@@ -6,11 +6,13 @@
 #include "engine/anim/LineRenderer.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TrailRenderer.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/combat/CombatMessages.h"
 #include "game/combat/HudFind.h"
 #include "game/combat/PlayerProbes.h"
 #include "game/combat/WeaponManager.h"
@@ -42,21 +44,35 @@ std::string HealthText(int hp, int max) { return std::to_string(hp) + "/" + std:
 } // namespace
 
 void CNController::DeclareMessages(MessageTable& t) {
-    t.On("damage", &CNController::damage);
-    t.On("PlayerDamage", &CNController::PlayerDamage);
-    t.On("resetHP", &CNController::resetHP);
-    t.On("incHP", &CNController::incHP);
-    t.On("showToast", &CNController::showToast);
-    t.On("JumpAction", &CNController::JumpAction);
-    t.On("RunAction", &CNController::RunAction);
-    t.On("HitJumpPad", &CNController::HitJumpPad);
-    t.On("addPistol", &CNController::addPistol);
-    t.On("addAK47", &CNController::addAK47);
-    t.On("addM4A1RedDragon", &CNController::addM4A1RedDragon);
-    t.On("addM4A1DK", &CNController::addM4A1DK);
-    t.On("add2Gun", &CNController::add2Gun);
-    t.On("addShotGun", &CNController::addShotGun);
-    t.On("addPumpkin", &CNController::addPumpkin);
+    namespace M = CombatMessages;
+    t.On(M::damage, &CNController::damage);
+    t.On(M::PlayerDamage, &CNController::PlayerDamage);
+    t.On(M::resetHP, &CNController::resetHP);
+    t.On(M::incHP, &CNController::incHP);
+    t.On(M::showToast, &CNController::showToast);
+    t.On(M::JumpAction, &CNController::JumpAction);
+    t.On(M::RunAction, &CNController::RunAction);
+    t.On(M::HitJumpPad, &CNController::HitJumpPad);
+    t.On(M::addPistol, &CNController::addPistol);
+    t.On(M::addAK47, &CNController::addAK47);
+    t.On(M::addM4A1RedDragon, &CNController::addM4A1RedDragon);
+    t.On(M::addM4A1DK, &CNController::addM4A1DK);
+    t.On(M::add2Gun, &CNController::add2Gun);
+    t.On(M::addShotGun, &CNController::addShotGun);
+    t.On(M::addPumpkin, &CNController::addPumpkin);
+}
+
+void CNController::Describe(TypeBuilder<CNController>& b) {
+    b.Field("movementSpeed", &CNController::movementSpeed)
+        .Field("inAirControl", &CNController::inAirControl)
+        .Field("maxVelocityChange", &CNController::maxVelocityChange)
+        .Field("limitDiagonalSpeed", &CNController::limitDiagonalSpeed)
+        .Field("playerWeapons", &CNController::playerWeapons)
+        .Field("concrete", &CNController::concrete)
+        .Field("painSound", &CNController::painSound)
+        .Field("die", &CNController::die)
+        .Field("HP", &CNController::HP)
+        .Field("audioStepLengthWalk", &CNController::audioStepLengthWalk);
 }
 
 void CNController::OnCreate() {
@@ -234,7 +250,7 @@ void CNController::Die() {
     for (TrailRenderer* r : owner()->GetComponentsInChildren<TrailRenderer>(true)) r->SetEnabled(false);
     for (LineRenderer* r : owner()->GetComponentsInChildren<LineRenderer>(true)) r->SetEnabled(false);
     for (const char* tag : {"Enemy1", "Enemy2", "Enemy3"})
-        for (SceneObject* enemy : world().FindAllWithTag(tag)) enemy->SendNamed("stopAttack");
+        for (SceneObject* enemy : world().FindAllWithTag(tag)) CombatMessages::stopAttack.Send(*enemy);
     // The lost panel arrives with the end-of-level panels; until then the call is logged.
     Log::Info("CNController: the player died, show LostPanel");
 }
@@ -260,7 +276,7 @@ void CNController::Refill(int slot) {
     int amount = kAmmoPack[size_t(slot)];
     if (slot == kSlotGrenade) {
         if (WeaponManager::currentIndexWeapon == kSlotGrenade) {
-            if (SceneObject* weapon = WeaponManager::currentWeapon.Get()) weapon->SendNamed("updateBullet", amount);
+            if (SceneObject* weapon = WeaponManager::currentWeapon.Get()) CombatMessages::updateBullet.Send(*weapon, amount);
         } else {
             Static::numGrenade += amount;
         }
@@ -268,7 +284,7 @@ void CNController::Refill(int slot) {
     }
     Static::bullet[size_t(FirearmIndexOfSlot(slot))] += amount;
     if (WeaponManager::currentIndexWeapon == slot)
-        if (SceneObject* weapon = WeaponManager::currentWeapon.Get()) weapon->SendNamed("updateBullet", amount);
+        if (SceneObject* weapon = WeaponManager::currentWeapon.Get()) CombatMessages::updateBullet.Send(*weapon, amount);
 }
 
 void CNController::addPistol() { Refill(kSlotPistol); }

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
@@ -27,6 +28,8 @@ class HudToast;
 
 class CNController : public Behaviour {
 public:
+    static void Describe(TypeBuilder<CNController>& b);
+
     // Authored.
     float movementSpeed = 5;      // walking speed, units per second
     float inAirControl = 0.1f;    // share of movementSpeed available in the air

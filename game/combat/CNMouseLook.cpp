@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
@@ -50,6 +51,15 @@ void CNMouseLook::Tick() {
         target->transform().SetLocalRotation(originalRotation * AngleAxis(rotationX, kUp) * AngleAxis(rotationY, kLeft));
         break;
     }
+}
+
+void CNMouseLook::Describe(TypeBuilder<CNMouseLook>& b) {
+    b.EnumField("axes", &CNMouseLook::axes, {"MouseXAndY", "MouseX", "MouseY"})
+        .Field("minimumX", &CNMouseLook::minimumX)
+        .Field("maximumX", &CNMouseLook::maximumX)
+        .Field("minimumY", &CNMouseLook::minimumY)
+        .Field("maximumY", &CNMouseLook::maximumY)
+        .Field("targetTrans", &CNMouseLook::targetTrans);
 }
 
 } // namespace ps::game

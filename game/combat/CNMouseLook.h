@@ -2,6 +2,7 @@
 // Turns the view with the look stick: yaw, pitch or both, clamped, with the firearms' recoil
 // lifting the pitch. Which rotation an instance applies, and to which object, is set per
 // instance in the level scene (yaw on the player, pitch on the camera).
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -16,6 +17,8 @@ enum class RotationAxes { MouseXAndY = 0, MouseX = 1, MouseY = 2 };
 
 class CNMouseLook : public Behaviour {
 public:
+    static void Describe(TypeBuilder<CNMouseLook>& b);
+
     RotationAxes axes = RotationAxes::MouseXAndY;
     float minimumX = -60, maximumX = 60; // yaw limits (MouseXAndY only)
     float minimumY = -60, maximumY = 60; // pitch limits

@@ -1,5 +1,6 @@
 #include "game/combat/DesktopControls.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -95,6 +96,13 @@ void DesktopControls::Tick() {
 void DesktopControls::PhysicsTick() {
     if (!Running()) return;
     if (CNController* player = CNController::ins.Get(); player && player->isActiveAndEnabled()) player->RunAction();
+}
+
+void DesktopControls::Describe(TypeBuilder<DesktopControls>& b) {
+    b.Field("mouseSensitivity", &DesktopControls::mouseSensitivity)
+        .Field("gamepadLookSpeed", &DesktopControls::gamepadLookSpeed)
+        .Field("invertY", &DesktopControls::invertY)
+        .Field("captureOnStart", &DesktopControls::captureOnStart);
 }
 
 } // namespace ps::game

@@ -8,6 +8,7 @@
 // back) with SetPointerCaptureHandler, and feeds mouse motion with Input::FeedMouseMotion.
 #include <functional>
 
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Joystick.h"
@@ -17,6 +18,8 @@ namespace ps::game {
 
 class DesktopControls : public Behaviour {
 public:
+    static void Describe(TypeBuilder<DesktopControls>& b);
+
     float mouseSensitivity = 0.15f; // degrees per pixel of mouse motion
     float gamepadLookSpeed = 2.5f;  // degrees per frame with the right stick fully over
     bool invertY = false;

@@ -1,5 +1,6 @@
 #include "game/combat/PlayerControl.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -31,6 +32,10 @@ void PlayerControl::Tick() {
     float ground = Physics::Raycast(rayOrigin, -kUp, kMaxRayDistance, hit) ? hit.point.y : 0;
     dirY = {0, ground - t.position().y, 0};
     mover->Move(dirY);
+}
+
+void PlayerControl::Describe(TypeBuilder<PlayerControl>& b) {
+    b.Field("walk", &PlayerControl::walk).Field("run", &PlayerControl::run).Field("speed", &PlayerControl::speed);
 }
 
 } // namespace ps::game

@@ -2,6 +2,7 @@
 // A plain keyboard walker for a character mover: the "Vertical" and "Horizontal" axes move it
 // along its own forward and right, left shift speeds up the frame it goes down, and a ray cast
 // down ahead of it keeps it at the ground's height. Independent of the stick-driven player.
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -11,6 +12,8 @@ namespace ps::game {
 
 class PlayerControl : public Behaviour {
 public:
+    static void Describe(TypeBuilder<PlayerControl>& b);
+
     float walk = 1;
     float run = 1.5f;
     float speed = 10;

@@ -9,6 +9,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Strings.h"
@@ -354,7 +355,7 @@ void ClientIdeMessage::callAbPath(const std::vector<std::string>& paths) {
 }
 
 void ClientIdeMessage::abMask(const std::string& text) {
-    if (SendToFirst(world(), "QADMask", "Show", text) != SendResult::Delivered)
+    if (SendToFirst(world(), HostTargets::QADMask, HostTargetMessages::Show, text) != SendResult::Delivered)
         Log::Error("abMask: no QADMask in the loaded scenes");
 }
 
@@ -396,41 +397,42 @@ bool ReadNativePayload(const std::string& json, const char* noRecordText, const 
 
 void ClientIdeMessage::callNaviteData(const std::string& json) {
     if (!ReadNativePayload(json, "原生加载失败", "callNaviteData")) return;
-    if (SendToFirst(world(), "ADCanvasInfo", "showNativeAD", json) == SendResult::NoTarget)
+    if (SendToFirst(world(), HostTargets::ADCanvasInfo, HostTargetMessages::showNativeAD, json) == SendResult::NoTarget)
         Log::Info("请添加广告预制体");
 }
 
 void ClientIdeMessage::hideNavite() {
-    if (SendToFirst(world(), "ADCanvasInfo", "onCallNativeClose") == SendResult::NoTarget)
+    if (SendToFirst(world(), HostTargets::ADCanvasInfo, HostTargetMessages::onCallNativeClose) == SendResult::NoTarget)
         Log::Info("请添加广告预制体");
 }
 
 void ClientIdeMessage::callIconNaviteData(const std::string& json) {
     if (!ReadNativePayload(json, "原生ICON加载失败", "callIconNaviteData")) return;
-    if (SendToFirst(world(), "ADCanvasIconInfo", "showNativeAD", json) == SendResult::NoTarget)
+    if (SendToFirst(world(), HostTargets::ADCanvasIconInfo, HostTargetMessages::showNativeAD, json) == SendResult::NoTarget)
         Log::Info("请添加广告预制体");
 }
 
 void ClientIdeMessage::IconSetActive(const std::string& text) {
-    if (SendToFirst(world(), "ADCanvasIconInfo", "setIconShow", text == "true" ? 1 : 0) != SendResult::Delivered)
+    if (SendToFirst(world(), HostTargets::ADCanvasIconInfo, HostTargetMessages::setIconShow,
+                    text == "true" ? 1 : 0) != SendResult::Delivered)
         Log::Error("IconSetActive: no ADCanvasIconInfo in the loaded scenes");
 }
 
 void ClientIdeMessage::hideIconNavite() {
-    if (SendToFirst(world(), "ADCanvasIconInfo", "onCallNativeClose") == SendResult::NoTarget)
+    if (SendToFirst(world(), HostTargets::ADCanvasIconInfo, HostTargetMessages::onCallNativeClose) == SendResult::NoTarget)
         Log::Info("请添加ICON广告预制体");
 }
 
 void ClientIdeMessage::callSHowPP(const std::string& text) {
-    const char* op = text == "jump" ? "openGame" : "showPPScene";
-    if (SendToFirst(world(), "QPrivacyPolicy", op) != SendResult::Delivered)
+    const MessageId<> op = text == "jump" ? HostTargetMessages::openGame : HostTargetMessages::showPPScene;
+    if (SendToFirst(world(), HostTargets::QPrivacyPolicy, op) != SendResult::Delivered)
         Log::Error("callSHowPP: no QPrivacyPolicy in the loaded scenes");
 }
 
 void ClientIdeMessage::OpenPrivacyPolicy(const std::string&) { SceneLoader::LoadScene("QPrivacyPolicy"); }
 
 void ClientIdeMessage::SetAutoVideoAd(const std::string& seconds) {
-    if (SendToFirst(world(), "QAutomaticPollingAd", "OnChengeShow", seconds) != SendResult::Delivered)
+    if (SendToFirst(world(), HostTargets::QAutomaticPollingAd, HostTargetMessages::OnChengeShow, seconds) != SendResult::Delivered)
         Log::Error("SetAutoVideoAd: no QAutomaticPollingAd in the loaded scenes");
 }
 
@@ -518,6 +520,26 @@ Result<PictureRef> ClientIdeMessage::ConvertFromBase64(std::string_view base64St
     picture->image = std::make_shared<const DecodedImage>(std::move(image).value());
     picture->pivot = {0.5f, 0.5f};
     return Result<PictureRef>::Ok(PictureRef(std::move(picture)));
+}
+
+void ClientIdeMessage::Describe(TypeBuilder<ClientIdeMessage>& b) {
+    auto names = [](std::span<const std::string> n) { return std::vector<std::string>(n.begin(), n.end()); };
+    b.Field("width", &ClientIdeMessage::width)
+        .Field("height", &ClientIdeMessage::height)
+        .EnumField("initChannel", &ClientIdeMessage::initChannel, names(ChannelNames()))
+        .Field("mail", &ClientIdeMessage::mail)
+        .Field("AGE", &ClientIdeMessage::AGE)
+        .Field("SCIauthor", &ClientIdeMessage::SCIauthor)
+        .Field("SCInumber", &ClientIdeMessage::SCInumber)
+        .Field("showMail", &ClientIdeMessage::showMail)
+        .Field("moreGames", &ClientIdeMessage::moreGames)
+        .Field("ysclBtn", &ClientIdeMessage::ysclBtn)
+        .Field("showAdIcon", &ClientIdeMessage::showAdIcon)
+        .Field("showLogout", &ClientIdeMessage::showLogout)
+        .Field("showExit", &ClientIdeMessage::showExit)
+        .Field("showSideCard", &ClientIdeMessage::showSideCard)
+        .EnumField("platform", &ClientIdeMessage::platform, names(PlatformNames()))
+        .Field("safeSize", &ClientIdeMessage::safeSize);
 }
 
 } // namespace ps::game

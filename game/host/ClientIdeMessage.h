@@ -6,7 +6,8 @@
 //
 // Messages aimed at behaviours of other screens (ad mask, native-ad views, consent router, automatic
 // reward button) reach them by their registered type name and a named message, so those screens only
-// need to register their type and declare the handler:
+// need to register their type and declare the handler (the names and messages are declared in
+// HostTargets.h):
 //     abMask            -> "QADMask"             "Show"              (text)
 //     callNaviteData    -> "ADCanvasInfo"        "showNativeAD"      (the record as JSON text)
 //     hideNavite        -> "ADCanvasInfo"        "onCallNativeClose" (none)
@@ -21,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/platform/Result.h"
@@ -38,6 +40,8 @@ class QOperateFunction;
 
 class ClientIdeMessage : public Behaviour {
 public:
+    static void Describe(TypeBuilder<ClientIdeMessage>& b);
+
     static Ref<ClientIdeMessage> Instance;
 
     // Callback slots and queues (filled by ClientIdeSystem, emptied by answers).

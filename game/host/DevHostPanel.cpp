@@ -1,5 +1,6 @@
 #include "game/host/DevHostPanel.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -37,6 +38,12 @@ void DevHostPanel::RequestChannel() {
 void DevHostPanel::Show(const std::string& line) {
     Log::Info("dev host: " + line);
     if (Text* t = statusText.Get()) t->SetText(line);
+}
+
+void DevHostPanel::Describe(TypeBuilder<DevHostPanel>& b) {
+    b.Field("videoButton", &DevHostPanel::videoButton)
+        .Field("channelButton", &DevHostPanel::channelButton)
+        .Field("statusText", &DevHostPanel::statusText);
 }
 
 } // namespace ps::game

@@ -3,6 +3,7 @@
 // asks for a rewarded video, one for the channel profile, and the answers are shown and logged.
 #include <string>
 
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,8 @@ namespace ps::game {
 
 class DevHostPanel : public Behaviour {
 public:
+    static void Describe(TypeBuilder<DevHostPanel>& b);
+
     Ref<Button> videoButton;
     Ref<Button> channelButton;
     Ref<Text> statusText;

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Behaviour.h"
 
 namespace ps::game {
 
 class QOperateFunction : public Behaviour {
 public:
+    static void Describe(TypeBuilder<QOperateFunction>& b);
+
     std::vector<bool> entranceArr;
     std::vector<std::string> customizeImgArr; // sprite resource names for "CustomizeImg" 1, 2, 3
     std::string LBR;                          // resource template created for "Lucky bag rain"

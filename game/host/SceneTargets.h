@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Message.h"
+#include "game/host/HostTargets.h"
 
 namespace ps {
 class Behaviour;
@@ -19,5 +20,15 @@ Behaviour* FindFirstOfType(World& world, std::string_view typeName);
 enum class SendResult { Delivered, NoTarget, NoHandler };
 // Sends `message` to the first behaviour of `typeName`.
 SendResult SendToFirst(World& world, std::string_view typeName, std::string_view message, const MsgArg& arg = {});
+
+// The declared form: a known target and a declared message with an argument of its type.
+inline SendResult SendToFirst(World& world, HostTarget target, MessageId<> message) {
+    return SendToFirst(world, target.name, message.name);
+}
+template <class A, class V>
+    requires MessageId<A>::template MatchesArg<V>
+SendResult SendToFirst(World& world, HostTarget target, MessageId<A> message, V&& arg) {
+    return SendToFirst(world, target.name, message.name, MessageId<A>::Pack(arg));
+}
 
 } // namespace ps::game

@@ -1,5 +1,6 @@
 #include "game/ui/AudioEffect.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
@@ -21,6 +22,10 @@ void AudioEffect::Play(const std::shared_ptr<AudioClip>& clip) {
     }
     source->clip = clip;
     source->Play();
+}
+
+void AudioEffect::Describe(TypeBuilder<AudioEffect>& b) {
+    b.Field("clipM4", &AudioEffect::clipM4).Field("clipItem", &AudioEffect::clipItem).Field("nextLevel", &AudioEffect::nextLevel);
 }
 
 } // namespace ps::game

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
@@ -13,6 +14,8 @@ namespace ps::game {
 
 class AudioEffect : public Behaviour {
 public:
+    static void Describe(TypeBuilder<AudioEffect>& b);
+
     // Set in the scene.
     std::shared_ptr<AudioClip> clipM4;
     std::shared_ptr<AudioClip> clipItem;

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -345,6 +346,10 @@ void BKMusic::ChangeSoundValue(float v) {
         if (AudioSource* s = SourceOf(object); s && !s->loop) s->volume = soundValue_;
     }
     ClaerVoice();
+}
+
+void BKMusic::Describe(TypeBuilder<BKMusic>& b) {
+    b.Field("talkVoiceRes", &BKMusic::talkVoiceRes).Field("BtnClips", &BKMusic::BtnClips);
 }
 
 } // namespace ps::game

@@ -13,6 +13,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
@@ -22,6 +23,8 @@ namespace ps::game {
 
 class BKMusic : public Behaviour {
 public:
+    static void Describe(TypeBuilder<BKMusic>& b);
+
     // The live audio manager; nullptr before the first one is created or after it is gone.
     static BKMusic* Instance() { return instance.Get(); }
     static inline Ref<BKMusic>& instance = GameSession::current.audio; // in the game session

@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/combat/CombatMessages.h"
 #include "tests/game/combat/PlayerFixture.h"
 
 namespace ps::game::test {
@@ -51,7 +52,7 @@ TEST_F(CNControllerTest, DamageHealingAndDeath) {
         struct Probe : Behaviour {
             int stops = 0;
             void stopAttack() { ++stops; }
-            static void DeclareMessages(MessageTable& t) { t.On("stopAttack", &Probe::stopAttack); }
+            static void DeclareMessages(MessageTable& t) { t.On(CombatMessages::stopAttack, &Probe::stopAttack); }
             PS_MESSAGES(Probe)
         };
         SceneObject* e = world.CreateObject(tag);
@@ -62,7 +63,7 @@ TEST_F(CNControllerTest, DamageHealingAndDeath) {
     auto* e3 = enemyWith("Enemy3");
     auto* other = enemyWith("Enemy");
 
-    player->SendNamed("damage", 200);
+    CombatMessages::damage.Send(*player, 200);
     EXPECT_EQ(controller->hp, 600);
     EXPECT_EQ(Label(CNController::textHP), "600/800");
     EXPECT_FLOAT_EQ(fill->transform().localScale().x, 0.75f);
@@ -168,7 +169,7 @@ TEST_F(CNControllerTest, AmmunitionRefillsAddToTheTotalsAndTellTheWeaponInHand) 
     struct Weapon : Behaviour {
         std::vector<int> got;
         void updateBullet(int n) { got.push_back(n); }
-        static void DeclareMessages(MessageTable& t) { t.On("updateBullet", &Weapon::updateBullet); }
+        static void DeclareMessages(MessageTable& t) { t.On(CombatMessages::updateBullet, &Weapon::updateBullet); }
         PS_MESSAGES(Weapon)
     };
     SceneObject* held = world.CreateObject("Held");

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Base64.h"
 #include "game/host/ClientIdeSystem.h"
+#include "game/host/HostTargets.h"
 #include "game/host/QOperateFunction.h"
 #include "HostFixture.h"
 
@@ -199,12 +200,12 @@ TEST_F(VideoAnswerTest, AdDetailsAndOperateEventsHangUnderTheReceiver) {
 struct MaskProbe : Behaviour {
     std::vector<std::string> shown;
     void Show(const std::string& v) { shown.push_back(v); }
-    static void DeclareMessages(MessageTable& t) { t.On("Show", &MaskProbe::Show); }
+    static void DeclareMessages(MessageTable& t) { t.On(HostTargetMessages::Show, &MaskProbe::Show); }
     PS_MESSAGES(MaskProbe)
 };
 
 TEST_F(VideoAnswerTest, MessagesReachTheirScreenByRegisteredName) {
-    TypeRegistry::Instance().Register<MaskProbe>("QADMask");
+    TypeRegistry::Instance().Register<MaskProbe>(std::string(HostTargets::QADMask.name));
     LoadSceneJson("withMask", Json::array({{{"name", "Mask"}, {"components", Json::array({{{"type", "QADMask"}}})}}}));
     host.Answer("abMask", "0");
     auto* mask = world.Find("Mask")->GetComponent<MaskProbe>();

@@ -1,0 +1,120 @@
+// Every scene and every template the game ships, loaded the way the program loads them, with
+// every module's types registered: a line at warning or error level is a content fault (a
+// misspelt field, a reference to nothing, a missing sound), or a loader fault.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/content/Resources.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/World.h"
+#include "engine/platform/FakeHost.h"
+#include "shells/common/GameRuntime.h"
+
+namespace fs = std::filesystem;
+using namespace ps;
+
+namespace {
+
+std::vector<std::string> Problems(const LogCapture& log) {
+    std::vector<std::string> out;
+    for (const LogLine& l : log.Lines())
+        if (l.level != LogLevel::Info) out.push_back(std::string(ToString(l.level)) + ": " + l.text);
+    return out;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) s += "\n  " + l;
+    return s;
+}
+
+// File names under `folder` with the extension, as resource paths without it, sorted.
+std::vector<std::string> FilesUnder(const fs::path& folder, const std::string& extension) {
+    std::vector<std::string> out;
+    if (!fs::exists(folder)) return out;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file() && e.path().extension() == extension)
+            out.push_back(fs::relative(e.path(), folder).replace_extension().generic_string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class AllContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        save = (fs::temp_directory_path() / ("ps-all-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".db")).string();
+        fs::remove(save);
+        options.headless = true;
+        options.savePath = save;
+        options.lang = "en";
+        Log::SetQuiet(true);
+    }
+    void TearDown() override {
+        runtime.Shutdown();
+        Log::SetQuiet(false);
+        fs::remove(save);
+        fs::remove(save + "-wal");
+        fs::remove(save + "-shm");
+    }
+    // Starts the game on `scene` and runs it for a second.
+    void StartOn(const std::string& scene) {
+        options.scene = scene;
+        std::string error;
+        ASSERT_TRUE(runtime.Start(options, host, error)) << error;
+        for (int i = 0; i < 60; ++i) runtime.Step(1 / 60.f);
+    }
+
+    std::string save;
+    shell::Options options;
+    FakeHost host;
+    shell::GameRuntime runtime;
+};
+
+} // namespace
+
+TEST_F(AllContentTest, EverySceneLoadsWithoutAWarning) {
+    const auto scenes = FilesUnder(fs::path(Paths::Assets()) / "scenes", ".json");
+    ASSERT_FALSE(scenes.empty());
+    bool started = false;
+    for (const std::string& scene : scenes) {
+        if (scene == "build") continue; // the build list, not a scene
+        SCOPED_TRACE(scene);
+        LogCapture log;
+        if (!started) {
+            StartOn(scene);
+            started = true;
+        } else {
+            ASSERT_TRUE(SceneLoader::LoadScene(scene));
+            for (int i = 0; i < 60; ++i) runtime.Step(1 / 60.f);
+        }
+        EXPECT_EQ(runtime.world().sceneName(), scene);
+        const auto problems = Problems(log);
+        EXPECT_TRUE(problems.empty()) << "scene " << scene << ":" << Joined(problems);
+    }
+}
+
+TEST_F(AllContentTest, EveryTemplateBuildsWithoutAWarning) {
+    const auto templates = FilesUnder(fs::path(Paths::Assets()) / "resources", ".json");
+    ASSERT_FALSE(templates.empty());
+    // Templates are built into a running game, as the code that uses them does.
+    const auto& build = SceneLoader::BuildList();
+    ASSERT_FALSE(build.empty());
+    StartOn(build.front());
+    for (const std::string& path : templates) {
+        SCOPED_TRACE(path);
+        LogCapture log;
+        SceneObject* o = Resources::Instantiate(path);
+        EXPECT_NE(o, nullptr) << path;
+        for (int i = 0; i < 10; ++i) runtime.Step(1 / 60.f);
+        if (o && !o->isDestroyed()) runtime.world().Destroy(o);
+        runtime.Step(1 / 60.f);
+        const auto problems = Problems(log);
+        EXPECT_TRUE(problems.empty()) << "template " << path << ":" << Joined(problems);
+    }
+}
