@@ -3,6 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine/content/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -133,11 +134,13 @@ Json WriteClip(const AnimationClip& clip) {
 
 std::vector<ClipPtr> ClipLibrary::ParseFile(const std::string& text, const std::string& resource) {
     std::vector<ClipPtr> out;
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        Log::Error("clip file " + resource + " is not valid JSON");
+    std::string error;
+    std::optional<Json> parsed = ParseJsonText(text, error);
+    if (!parsed) {
+        Log::Error("clip file " + resource + " is not valid JSON: " + error);
         return out;
     }
+    const Json& j = *parsed;
     auto keep = [&](const Json& c) {
         if (ClipPtr clip = ParseClip(c, resource, resource)) out.push_back(std::move(clip));
     };

@@ -4,8 +4,46 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace ps {
 namespace {
+
+// Objects nest through children and through templates that place other templates. Each level is a
+// call of Build, so a tree deeper than this (or a template that names itself, directly or through
+// others) would overflow the stack. Our deepest content nests a few levels.
+constexpr int kMaxObjectDepth = 128;
+
+// The templates being built right now, outermost first, and how deep the objects being built are.
+struct Nesting {
+    std::vector<std::string> templates;
+    int depth = 0;
+};
+Nesting& nesting() {
+    static Nesting n;
+    return n;
+}
+
+struct DepthScope {
+    DepthScope() { ++nesting().depth; }
+    ~DepthScope() { --nesting().depth; }
+    DepthScope(const DepthScope&) = delete;
+    DepthScope& operator=(const DepthScope&) = delete;
+};
+
+struct TemplateScope {
+    explicit TemplateScope(const std::string& path) { nesting().templates.push_back(path); }
+    ~TemplateScope() { nesting().templates.pop_back(); }
+    TemplateScope(const TemplateScope&) = delete;
+    TemplateScope& operator=(const TemplateScope&) = delete;
+};
+
+std::string Chain(const std::string& last) {
+    std::string out;
+    for (const std::string& t : nesting().templates) out += t + " -> ";
+    return out + last;
+}
 
 void ApplyPlacement(SceneObject& o, const Json& d, LoadContext& ctx) {
     Vec3 v;
@@ -83,6 +121,13 @@ SceneObject* ObjectLoader::Build(const Json& d, SceneObject* parent, LoadContext
         ctx.Error("an object must be a JSON object");
         return nullptr;
     }
+    if (nesting().depth >= kMaxObjectDepth) {
+        ctx.Error("objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels" +
+                  (nesting().templates.empty() ? std::string() : " (templates " + Chain("...") + ")") +
+                  ": the deeper ones are left out");
+        return nullptr;
+    }
+    const DepthScope level;
     World& world = World::Get();
     SceneObject* o = nullptr;
     if (d.contains("prefab")) {
@@ -90,12 +135,21 @@ SceneObject* ObjectLoader::Build(const Json& d, SceneObject* parent, LoadContext
             ctx.Error("prefab wants a resource path");
             return nullptr;
         }
-        auto tpl = Resources::LoadTemplate(d["prefab"].get<std::string>());
+        const std::string path = d["prefab"].get<std::string>();
+        const auto& building = nesting().templates;
+        if (std::find(building.begin(), building.end(), path) != building.end()) {
+            ctx.Error("template cycle " + Chain(path) + ": the repeated template is left out");
+            return nullptr;
+        }
+        auto tpl = Resources::LoadTemplate(path);
         if (!tpl) return nullptr;
         // The template's own references resolve inside its own tree.
         LoadContext inner;
         inner.file = tpl->path;
-        o = ObjectLoader::Build(tpl->root, parent, inner);
+        {
+            const TemplateScope inTemplate(path);
+            o = ObjectLoader::Build(tpl->root, parent, inner);
+        }
         if (!o) return nullptr;
         inner.treeRoot = o;
         inner.RunFixups();

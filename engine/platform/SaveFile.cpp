@@ -21,15 +21,24 @@ struct Attempt {
     sqlite3* db = nullptr;
 };
 
-// Lock contention and memory pressure say nothing about the file itself: never move a file aside for them.
+// Only SQLite's own verdict on the bytes makes a file damaged. Everything else (a full disk, missing
+// permission, a read-only file, lock contention, memory pressure) says nothing about the player's
+// progress in it: such a file stays where it is and is tried again at the next start.
 Verdict Classify(int rc) {
     switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_INTERRUPT: return Verdict::Unusable;
-    default: return Verdict::Damaged;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return Verdict::Damaged;
+    default: return Verdict::Unusable;
     }
+}
+
+std::string& VfsName() {
+    static std::string name;
+    return name;
+}
+
+const char* Vfs(const std::string& path) {
+    return path == ":memory:" || VfsName().empty() ? nullptr : VfsName().c_str();
 }
 
 int QueryRows(sqlite3* db, const char* sql, std::vector<std::vector<std::string>>& rows) {
@@ -90,7 +99,7 @@ Attempt CheckSchema(sqlite3* db) {
 
 Attempt TryOpen(const std::string& path) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, Vfs(path));
     if (rc != SQLITE_OK) return Fail(db, rc, "opening failed");
     sqlite3_extended_result_codes(db, 1);
     // Checking must not change the file: a rejected one is kept as it was found, log included. So no
@@ -103,6 +112,13 @@ Attempt TryOpen(const std::string& path) {
     if (rc != SQLITE_OK) return Fail(db, rc, "reading failed");
     if (rows.size() != 1 || rows[0].empty() || rows[0][0] != "ok")
         return Reject(db, "the integrity check failed: " + (rows.empty() || rows[0].empty() ? "no result" : rows[0][0]));
+    // A file we may read but not write (SQLite then opens it read-only) keeps its progress but can
+    // save nothing; it must not be switched to write-ahead logging or touched in any other way.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        Attempt a = Reject(db, "the file is read-only");
+        a.verdict = Verdict::Unusable;
+        return a;
+    }
     Attempt a = CheckSchema(db);
     if (a.verdict != Verdict::Ok) return a;
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -113,9 +129,7 @@ Attempt TryOpen(const std::string& path) {
     rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return Fail(db, rc, "setting up failed");
 
-    if (sqlite3_db_readonly(db, "main") == 1) {
-        Log::Warning("save store " + path + " is read-only: progress will not be saved");
-    } else if (mode != "wal" && path != ":memory:") {
+    if (mode != "wal" && path != ":memory:") {
         Log::Warning("save store " + path + " could not use write-ahead logging (journal mode " + mode + ")");
     }
     return a;
@@ -150,7 +164,41 @@ Opened InMemory() {
     return {a.db, false};
 }
 
+// A memory store holding a copy of what the file holds, so a session that cannot save still shows the
+// player's progress. Nothing when the file cannot even be read: then the memory store starts empty.
+Opened CopyInMemory(const std::string& path) {
+    Opened memory = InMemory();
+    sqlite3* file = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &file, SQLITE_OPEN_READONLY, Vfs(path));
+    std::vector<std::vector<std::string>> rows;
+    if (rc == SQLITE_OK) rc = QueryRows(file, "PRAGMA quick_check", rows);
+    bool copied = false;
+    if (rc == SQLITE_OK && rows.size() == 1 && !rows[0].empty() && rows[0][0] == "ok") {
+        // Only a store of the right shape is copied; anything else leaves the fresh memory store alone.
+        sqlite3* copy = nullptr;
+        rc = sqlite3_open(":memory:", &copy);
+        sqlite3_backup* b = rc == SQLITE_OK ? sqlite3_backup_init(copy, "main", file, "main") : nullptr;
+        rc = b ? sqlite3_backup_step(b, -1) : SQLITE_ERROR;
+        if (b) sqlite3_backup_finish(b);
+        if (rc == SQLITE_DONE) {
+            Attempt checked = CheckSchema(copy); // closes the copy when it is no store of ours
+            copy = nullptr;
+            if (checked.verdict == Verdict::Ok) {
+                sqlite3_close(memory.db);
+                memory.db = checked.db;
+                copied = true;
+            }
+        }
+        sqlite3_close(copy);
+    }
+    sqlite3_close(file);
+    if (copied) Log::Warning("save store " + path + ": this session runs on a copy of its progress in memory");
+    return memory;
+}
+
 } // namespace
+
+void SetVfs(const char* name) { VfsName() = name ? name : ""; }
 
 std::string DamagedName(const std::string& path) {
     std::time_t now = std::time(nullptr);
@@ -177,6 +225,16 @@ Opened Open(const std::string& path) {
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
 
+    // A folder, a pipe or a device where the file should be is no save of ours: never move it, and never
+    // hand it to SQLite (reading a pipe would wait forever).
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        Log::Error("save store " + path + " is not a regular file (" +
+                   (fs::is_directory(status) ? "a folder" : "a pipe, socket or device") +
+                   "): it is left as it is and progress is kept in memory only");
+        return InMemory();
+    }
+
     Attempt a = TryOpen(path);
     if (a.verdict == Verdict::Ok) return {a.db, true};
 
@@ -193,8 +251,14 @@ Opened Open(const std::string& path) {
         a = TryOpen(path);
         if (a.verdict == Verdict::Ok) return {a.db, true};
     }
-    Log::Error("save store " + path + " could not be opened (" + a.reason + "): progress is kept in memory only");
-    return InMemory();
+    if (!fs::exists(path, ec)) {
+        Log::Error("save store " + path + " could not be opened (" + a.reason + "): progress is kept in memory only");
+        return InMemory();
+    }
+    Log::Error("save store " + path + " could not be used (" + a.reason +
+               "): the file is kept as it is and tried again at the next start; this session's progress is kept "
+               "in memory only and will not be saved");
+    return CopyInMemory(path);
 }
 
 } // namespace ps::savefile

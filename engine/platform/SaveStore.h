@@ -1,7 +1,9 @@
 #pragma once
 // The persistent key-value store that holds all of the player's progress: int, float and text values
 // by key, kept in one SQLite file. Writes wait in memory until Save(); after Save() returns they survive
-// the process being killed. A damaged file is moved aside and the game goes on with a fresh store.
+// the process being killed. A damaged file is moved aside and the game goes on with a fresh store; a file
+// that is sound but cannot be used now (full disk, no permission, read-only) is left alone and the
+// session runs from memory.
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,7 +29,8 @@ public:
     };
 
     // Opens (or creates) the store at `path`; ":memory:" gives a store that keeps nothing. Never fails:
-    // an unusable file is moved aside or, if even that fails, the store lives in memory only.
+    // a damaged file is moved aside; a file that cannot be used, or cannot be moved, leaves the store in
+    // memory only (holding a copy of the file's progress when the file can still be read).
     static std::unique_ptr<SaveStore> Open(const std::string& path);
     ~SaveStore(); // saves
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/JsonFile.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/content/TypeRegistry.h"
@@ -205,12 +206,13 @@ void ClientIdeMessage::callChannel(const std::string& text) {
     if (text.empty()) {
         Log::Info("使用默认参数");
     } else {
-        const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-        if (j.is_discarded() || !j.is_object()) {
-            Log::Error("callChannel: the channel profile is not a JSON object");
+        std::string error;
+        const std::optional<nlohmann::json> parsed = ParseJsonText(text, error);
+        if (!parsed || !parsed->is_object()) {
+            Log::Error("callChannel: the channel profile is not a JSON object" + (parsed ? "" : " (" + error + ")"));
             return;
         }
-        std::string error;
+        const nlohmann::json& j = *parsed;
         auto fail = [&error] { Log::Error("callChannel: " + error); };
         using namespace json_fields;
 
@@ -377,11 +379,13 @@ bool ReadNativePayload(const std::string& json, const char* noRecordText, const 
         Log::Info(noRecordText);
         return false;
     }
-    const nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
-    if (j.is_discarded()) {
-        Log::Error(std::string(what) + ": the native-ad data is not valid JSON");
+    std::string error;
+    const std::optional<nlohmann::json> parsed = ParseJsonText(json, error);
+    if (!parsed) {
+        Log::Error(std::string(what) + ": the native-ad data is not valid JSON (" + error + ")");
         return false;
     }
+    const nlohmann::json& j = *parsed;
     if (j.is_null()) {
         Log::Info(noRecordText);
         return false;

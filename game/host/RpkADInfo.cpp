@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/JsonFile.h"
 #include "game/host/JsonFields.h"
 
 namespace ps::game {
@@ -9,8 +10,10 @@ namespace ps::game {
 Result<std::optional<RpkADInfo>> RpkADInfo::FromJson(const std::string& text) {
     using R = Result<std::optional<RpkADInfo>>;
     if (text.empty()) return R::Ok(std::nullopt);
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) return R::Fail("RpkADInfo: not valid JSON");
+    std::string parseError;
+    const std::optional<nlohmann::json> parsed = ParseJsonText(text, parseError);
+    if (!parsed) return R::Fail("RpkADInfo: not valid JSON (" + parseError + ")");
+    const nlohmann::json& j = *parsed;
     if (j.is_null()) return R::Ok(std::nullopt);
     if (!j.is_object()) return R::Fail("RpkADInfo: wants a JSON object");
     RpkADInfo info;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/platform/Base64.h"
@@ -21,12 +22,15 @@ bool ReadProfile(const std::string& file, std::string& out) {
         Log::Error("host shell: cannot read the channel profile " + file);
         return false;
     }
-    const auto j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Log::Error("host shell: " + file + " is not a JSON object");
+    // Refused before dump(), which walks the value recursively: a profile nested very deep would
+    // overflow the stack there.
+    std::string error;
+    const auto j = ParseJsonText(text, error);
+    if (!j || !j->is_object()) {
+        Log::Error("host shell: " + file + " is not a JSON object" + (j ? "" : " (" + error + ")"));
         return false;
     }
-    out = j.dump(); // one line: the host sends it as one text
+    out = j->dump(); // one line: the host sends it as one text
     return true;
 }
 

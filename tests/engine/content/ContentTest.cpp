@@ -236,3 +236,75 @@ TEST_F(ContentTest, InstantiateTemplateRunsHooksOnce) {
     world.Frame(1 / 60.f);
     EXPECT_TRUE(a->GetComponent<Probe>()->firstActivated());
 }
+
+// Every JSON the game reads goes through one reader: too deep, out of range or malformed, it is an
+// error that says where, never an exception or a stack overflow.
+TEST(JsonReader, RefusesWhatWouldCrashLaterAndSaysWhere) {
+    auto nested = [](int levels) { return std::string(size_t(levels), '[') + std::string(size_t(levels), ']'); };
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* error; // empty: parses
+    };
+    const std::vector<Case> cases = {
+        {"nested as deep as allowed", nested(kMaxJsonDepth), ""},
+        {"nested one level deeper", nested(kMaxJsonDepth + 1), "1:257: nested deeper than 256 levels"},
+        {"a recording event 200k deep", "{\"e\": " + nested(200000) + "}", "1:262: nested deeper than"},
+        {"a number beyond double range", "{\"position\": [0,\n 1e400, 0]}", "2:2: unreadable JSON: number overflow"},
+        {"a negative one", "[-1e400]", "1:2: unreadable JSON: number overflow"},
+        {"malformed", "{\"a\": [1, 2,, 3]}", "1:13: malformed JSON"},
+        {"a comment in a host text", "// no\n{}", "1:1: malformed JSON"},
+        {"empty", "", "1:1: malformed JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const auto j = ParseJsonText(c.text, error);
+        EXPECT_EQ(j.has_value(), *c.error == '\0') << error;
+        if (*c.error) {
+            EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        }
+    }
+    // Content files may carry comments; their errors name the file.
+    LogCapture log;
+    Log::SetQuiet(true);
+    EXPECT_TRUE(ParseJson("// a scene\n{}", "commented.json"));
+    EXPECT_FALSE(ParseJson("[1e400]", "scene.json"));
+    Log::SetQuiet(false);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "scene.json:1:2: unreadable JSON")) << log.Joined();
+}
+
+// Templates that place themselves, directly or through another, and trees nested without end are
+// cut where they would recurse forever; the error names the chain of templates.
+TEST_F(ContentTest, TemplateCyclesAndEndlessNestingAreCutAndReported) {
+    LogCapture log;
+    Log::SetQuiet(true);
+    EXPECT_EQ(Resources::Instantiate("Loops/Self"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "template cycle Loops/Self -> Loops/Self")) << log.Joined();
+
+    log.Clear();
+    SceneObject* a = Resources::Instantiate("Loops/CycleA");
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(a->Find("B/A"), nullptr) << "everything up to the repeated template is built";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "template cycle Loops/CycleB -> Loops/CycleA -> Loops/CycleB"))
+        << log.Joined();
+
+    // 30,000 nested children, made in code (a file that deep is refused by the reader already).
+    log.Clear();
+    Json deep = Json::object();
+    for (int i = 0; i < 30000; ++i) deep = Json{{"name", "n"}, {"children", Json::array({std::move(deep)})}};
+    LoadContext ctx;
+    ctx.file = "deep";
+    world.BeginBatch();
+    SceneObject* root = ObjectLoader::Build(deep, nullptr, ctx);
+    ctx.RunFixups();
+    world.EndBatch();
+    Log::SetQuiet(false);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(ctx.errors, 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "deep: objects nested deeper than 128 levels")) << log.Joined();
+    int depth = 1;
+    for (SceneObject* o = root; !o->transform().children().empty(); o = o->transform().children()[0]->gameObject())
+        ++depth;
+    EXPECT_EQ(depth, 128);
+}

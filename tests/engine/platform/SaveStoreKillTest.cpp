@@ -3,6 +3,7 @@
 #include "engine/platform/SaveStore.h"
 
 #include "engine/core/Log.h"
+#include "tests/engine/platform/FaultVfs.h"
 #include "tests/engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,15 @@ std::string Key(const char* prefix, int i) {
     return key;
 }
 
-[[noreturn]] void WriteUntilKilled(const std::string& path, int out) {
+// With a fault, the child starts the way a machine with a full disk or a read-only save would.
+[[noreturn]] void WriteUntilKilled(const std::string& path, int out, test::Fault fault) {
+    if (fault != test::Fault::None) {
+        Log::SetQuiet(true); // every save fails on a full disk
+        test::UseFaultVfs();
+        test::SetFault(fault);
+    }
     auto store = SaveStore::Open(path);
+    if (fault != test::Fault::None && fault != test::Fault::DiskFull && store->Persistent()) _exit(4);
     for (int i = store->GetInt("counter", -1) + 1;; ++i) {
         store->SetInt("counter", i);
         store->SetInt(Key("k", i), i * 7);
@@ -33,13 +41,13 @@ std::string Key(const char* prefix, int i) {
 }
 
 // Returns the last counter the child reported before it died.
-int RunAndKill(const std::string& path, int reportsBeforeKill) {
+int RunAndKill(const std::string& path, int reportsBeforeKill, test::Fault fault = test::Fault::None) {
     int fds[2];
     if (pipe(fds) != 0) return -2;
     const pid_t child = fork();
     if (child == 0) {
         close(fds[0]);
-        WriteUntilKilled(path, fds[1]);
+        WriteUntilKilled(path, fds[1], fault);
     }
     close(fds[1]);
     int last = -1, value = 0, seen = 0;
@@ -53,6 +61,52 @@ int RunAndKill(const std::string& path, int reportsBeforeKill) {
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended on its own: " << status;
     return last;
+}
+
+// Every key up to `reported` is in the store as the child wrote it.
+void ExpectSaved(const std::string& path, int reported) {
+    LogCapture log;
+    auto store = SaveStore::Open(path);
+    EXPECT_TRUE(store->Persistent());
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
+    // The child may have saved one more than it managed to report.
+    EXPECT_GE(store->GetInt("counter", -1), reported);
+    int missing = 0;
+    for (int i = 0; i <= reported; ++i) {
+        if (store->GetInt(Key("k", i), -1) != i * 7 ||
+            store->GetString(Key("s", i), "?") != std::string(size_t(i % 300), 'z'))
+            ++missing;
+    }
+    EXPECT_EQ(missing, 0) << "of " << reported + 1 << " reported saves";
+}
+
+// A session killed after starting on a full disk, or with a file it may not write or not even read,
+// leaves the progress saved before it where it was: it is all there once space or permission is back,
+// and saving goes on from it.
+TEST(SaveStoreKill, ProgressSurvivesAKilledSessionThatStartedOnAFullDiskOrAReadOnlyFile) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+    auto reports = [&rng] { return std::uniform_int_distribution<int>(1, 300)(rng); };
+    const std::pair<test::Fault, const char*> faults[] = {
+        {test::Fault::DiskFull, "disk full"},
+        {test::Fault::ReadOnly, "read-only file"},
+        {test::Fault::NoPermission, "no permission"},
+    };
+    for (const auto& [fault, name] : faults) {
+        SCOPED_TRACE(name);
+        test::TempFolder dir;
+        const std::string path = dir.File("save.db");
+        const int reported = RunAndKill(path, reports());
+        ASSERT_GE(reported, 0);
+        RunAndKill(path, reports(), fault);
+        ExpectSaved(path, reported);
+        EXPECT_TRUE(std::filesystem::exists(path));
+        // Saving goes on from there.
+        const int later = RunAndKill(path, reports());
+        EXPECT_GT(later, reported);
+        ExpectSaved(path, later);
+    }
 }
 
 TEST(SaveStoreKill, EverySavedKeySurvivesSigkill) {

@@ -1,6 +1,7 @@
 #include "engine/platform/SaveStore.h"
 
 #include "engine/core/Log.h"
+#include "tests/engine/platform/FaultVfs.h"
 #include "tests/engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <sys/stat.h>
 
 namespace ps {
 namespace {
@@ -198,6 +200,110 @@ TEST(SaveStoreRecovery, UnusableLocationFallsBackToMemory) {
         EXPECT_EQ(store->GetInt("x"), 1);
     }
     EXPECT_EQ(ReadFile(blocker), "a file where the folder should be");
+}
+
+// A sound store with progress in it, closed cleanly, left in the given journal mode.
+void WriteProgress(const std::string& path, const char* journalMode) {
+    {
+        auto store = SaveStore::Open(path);
+        store->SetInt("coins", 120);
+        store->SetString("weapon", "rifle");
+        store->Save();
+    }
+    RawExec(path, (std::string("PRAGMA journal_mode=") + journalMode).c_str());
+}
+
+struct FaultGuard {
+    explicit FaultGuard(test::Fault fault) {
+        test::UseFaultVfs();
+        test::SetFault(fault);
+    }
+    ~FaultGuard() { test::StopFaultVfs(); }
+};
+
+// A full disk, a file without permission, a read-only file: none of them is damage. The file stays as
+// it is, the session runs from memory and saves nothing into it, and once the cause is gone the next
+// start finds the progress.
+TEST(SaveStoreRecovery, SoundFileThatCannotBeUsedIsKeptAndTriedAgain) {
+    QuietLog quiet;
+    struct Case {
+        const char* name;
+        test::Fault fault;
+        const char* journalMode;
+        bool progressReadable; // the session still shows what the file holds
+    };
+    const std::vector<Case> cases = {
+        {"disk full at start, write-ahead log", test::Fault::DiskFull, "wal", false},
+        {"disk full at start, rollback journal", test::Fault::DiskFull, "delete", true},
+        {"no permission to read or write", test::Fault::NoPermission, "wal", false},
+        {"read-only, rollback journal", test::Fault::ReadOnly, "delete", true},
+        {"read-only, write-ahead log", test::Fault::ReadOnly, "wal", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        const std::string path = dir.File("save.db");
+        WriteProgress(path, c.journalMode);
+        const std::string original = ReadFile(path);
+        {
+            FaultGuard fault(c.fault);
+            LogCapture log;
+            auto store = SaveStore::Open(path);
+            EXPECT_FALSE(store->Persistent());
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "kept as it is")) << log.Joined();
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "memory only")) << log.Joined();
+            if (c.progressReadable) {
+                EXPECT_EQ(store->GetInt("coins"), 120);
+            }
+            store->SetInt("coins", 999);
+            store->Save();
+        }
+        EXPECT_TRUE(DamagedCopies(dir.Path()).empty());
+        EXPECT_TRUE(ReadFile(path) == original) << "the file was changed";
+
+        LogCapture log;
+        auto store = SaveStore::Open(path);
+        EXPECT_TRUE(store->Persistent());
+        EXPECT_EQ(store->GetInt("coins"), 120);
+        EXPECT_EQ(store->GetString("weapon"), "rifle");
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
+    }
+}
+
+// A folder or a pipe where the file should be is reported and left alone (and a pipe is never read:
+// that would wait forever).
+TEST(SaveStoreRecovery, NonRegularFileAtThePathIsReportedNeverMoved) {
+    QuietLog quiet;
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        std::function<bool(const std::string&)> stillThere;
+    };
+    const std::vector<Case> cases = {
+        {"folder",
+         [](const std::string& p) {
+             fs::create_directory(p);
+             WriteFile(p + "/inside", "kept");
+         },
+         [](const std::string& p) { return fs::is_directory(p) && ReadFile(p + "/inside") == "kept"; }},
+        {"pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         [](const std::string& p) { return fs::is_fifo(p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        const std::string path = dir.File("save.db");
+        c.make(path);
+        LogCapture log;
+        auto store = SaveStore::Open(path);
+        EXPECT_FALSE(store->Persistent());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "not a regular file")) << log.Joined();
+        store->SetInt("x", 1);
+        store->Save();
+        EXPECT_EQ(store->GetInt("x"), 1);
+        EXPECT_TRUE(c.stillThere(path));
+        EXPECT_TRUE(DamagedCopies(dir.Path()).empty());
+    }
 }
 
 } // namespace

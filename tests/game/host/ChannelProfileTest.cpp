@@ -124,6 +124,28 @@ TEST_F(ChannelProfileTest, MalformedProfilesStopAtTheFailingKeyAndLeaveTheReques
     }
 }
 
+// Texts the JSON reader refuses before anything walks them: a value nested far too deep (the host shell's
+// dump() of it would overflow the stack) and a number beyond double range.
+TEST_F(ChannelProfileTest, ProfilesTooDeepOrOutOfRangeAreRefusedWithTheReason) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::vector<std::pair<std::string, const char*>> cases = {
+        {R"({"channelName": "oppo", "x": )" + deep + "}", "nested deeper than 256 levels"},
+        {R"({"channelName": "oppo", "safeSize": 1e400})", "number overflow"},
+    };
+    for (const auto& [json, error] : cases) {
+        SCOPED_TRACE(error);
+        host.Answer("callChannel", kFullProfile);
+        Ask();
+        log.Clear();
+        host.Answer("callChannel", json);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, error)) << log.Joined();
+        EXPECT_EQ(receiver->initChannel, Channel::vivo);
+        EXPECT_EQ(receiver->ActionCh.size(), 1u);
+        EXPECT_TRUE(profiles.empty());
+        receiver->ActionCh.clear();
+    }
+}
+
 TEST_F(ChannelProfileTest, WithoutTheOperateBehaviourTheProfileStopsAtTheEntranceList) {
     world.Destroy(Operate()->gameObject());
     world.Frame(1 / 60.f);
