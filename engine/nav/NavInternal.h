@@ -5,7 +5,9 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/nav/NavAgent.h"
@@ -49,6 +51,13 @@ struct CrowdDeleter {
 // Recast's pipeline from triangles to a Detour mesh (NavMeshBuilder.cpp). Null on failure
 // (logged).
 std::unique_ptr<dtNavMesh, MeshDeleter> BuildNavMesh(const NavMeshSettings& s, const StaticGeometry& g);
+// The same bake as the packed bytes of a Detour tile (what the cache keeps); empty on failure.
+std::vector<unsigned char> BuildNavMeshData(const NavMeshSettings& s, const StaticGeometry& g);
+// A mesh from packed tile bytes; null when they are not a tile Detour accepts.
+std::unique_ptr<dtNavMesh, MeshDeleter> LoadNavMeshData(const std::vector<unsigned char>& bytes);
+// A hash of everything a bake depends on: the settings, every number the pipeline derives from
+// them, the triangles and the bake's own version. Equal keys give equal meshes.
+uint64_t BakeKey(const NavMeshSettings& s, const StaticGeometry& g);
 
 } // namespace ps::nav
 
@@ -62,6 +71,12 @@ struct NavMesh::Impl {
     std::unique_ptr<dtCrowd, nav::CrowdDeleter> crowd;
     dtQueryFilter filter;
     std::vector<NavAgent*> agents;
+    std::string cacheFolder;
+    bool fromCache = false;
+
+    // Puts a mesh to use: path queries, the crowd, the agents already registered. False (logged)
+    // when the queries cannot be set up.
+    bool Install(std::unique_ptr<dtNavMesh, nav::MeshDeleter> mesh, const NavMeshSettings& s);
 
     // Nearest polygon within growing search boxes; false when none.
     bool Nearest(const Vec3& p, const Vec3& halfExtents, int widen, dtPolyRef& ref, Vec3& at) const;

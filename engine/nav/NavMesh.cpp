@@ -12,6 +12,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavInternal.h"
+#include "engine/nav/NavMeshCache.h"
+#include "engine/platform/UserPaths.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace ps {
@@ -292,7 +294,10 @@ float NavMesh::Impl::Remaining(const NavAgent& a) const {
 
 // ------------------------------------------------------------------ NavMesh
 
-NavMesh::NavMesh() : impl_(std::make_unique<Impl>()) { impl_->owner = this; }
+NavMesh::NavMesh() : impl_(std::make_unique<Impl>()) {
+    impl_->owner = this;
+    impl_->cacheFolder = UserPaths::CacheFolder() + "/navmesh";
+}
 
 NavMesh::~NavMesh() {
     for (NavAgent* a : impl_->agents)
@@ -305,6 +310,9 @@ NavMesh::~NavMesh() {
 const NavMeshSettings& NavMesh::settings() const { return impl_->settings; }
 void NavMesh::SetSettings(const NavMeshSettings& s) { impl_->settings = s; }
 bool NavMesh::baked() const { return impl_->mesh != nullptr; }
+bool NavMesh::fromCache() const { return impl_->mesh != nullptr && impl_->fromCache; }
+void NavMesh::SetCacheFolder(const std::string& folder) { impl_->cacheFolder = folder; }
+const std::string& NavMesh::cacheFolder() const { return impl_->cacheFolder; }
 size_t NavMesh::agentCount() const { return impl_->agents.size(); }
 
 int NavMesh::polygonCount() const {
@@ -337,7 +345,39 @@ bool NavMesh::Bake(const NavMeshSettings& s, const StaticGeometry& geometry) {
     Clear();
     impl_->settings = s;
     auto mesh = nav::BuildNavMesh(s, geometry);
-    if (!mesh) return false;
+    if (!mesh || !impl_->Install(std::move(mesh), s)) return false;
+    Log::Info("navigation mesh baked: " + std::to_string(polygonCount()) + " polygons from " +
+              std::to_string(geometry.triangleCount()) + " triangles");
+    return true;
+}
+
+bool NavMesh::BakeCached(const std::string& scene, const NavMeshSettings& s, const StaticGeometry& geometry) {
+    NavMeshCache cache(impl_->cacheFolder);
+    if (!cache.enabled() || geometry.empty()) return Bake(s, geometry);
+    Clear();
+    impl_->settings = s;
+    const uint64_t key = nav::BakeKey(s, geometry);
+    std::vector<unsigned char> data = cache.Load(scene, key);
+    if (!data.empty()) {
+        auto mesh = nav::LoadNavMeshData(data);
+        if (mesh && impl_->Install(std::move(mesh), s)) {
+            impl_->fromCache = true;
+            Log::Info("navigation mesh read from the cache: " + std::to_string(polygonCount()) + " polygons");
+            return true;
+        }
+        Log::Warning("navigation cache: " + cache.PathFor(scene) + " does not hold a usable mesh; baking again");
+        Clear();
+    }
+    data = nav::BuildNavMeshData(s, geometry);
+    auto mesh = data.empty() ? nullptr : nav::LoadNavMeshData(data);
+    if (!mesh || !impl_->Install(std::move(mesh), s)) return false;
+    cache.Store(scene, key, data);
+    Log::Info("navigation mesh baked: " + std::to_string(polygonCount()) + " polygons from " +
+              std::to_string(geometry.triangleCount()) + " triangles");
+    return true;
+}
+
+bool NavMesh::Impl::Install(std::unique_ptr<dtNavMesh, nav::MeshDeleter> mesh, const NavMeshSettings& s) {
     std::unique_ptr<dtNavMeshQuery, nav::QueryDeleter> query(dtAllocNavMeshQuery());
     std::unique_ptr<dtCrowd, nav::CrowdDeleter> crowd(dtAllocCrowd());
     if (!query || dtStatusFailed(query->init(mesh.get(), 2048)) || !crowd ||
@@ -358,12 +398,11 @@ bool NavMesh::Bake(const NavMeshSettings& s, const StaticGeometry& geometry) {
         p.adaptiveDepth = levels[i].depth;
         crowd->setObstacleAvoidanceParams(i, &p);
     }
-    impl_->mesh = std::move(mesh);
-    impl_->query = std::move(query);
-    impl_->crowd = std::move(crowd);
-    Log::Info("navigation mesh baked: " + std::to_string(polygonCount()) + " polygons from " +
-              std::to_string(geometry.triangleCount()) + " triangles");
-    for (NavAgent* a : impl_->agents) impl_->AddToCrowd(*a);
+    this->mesh = std::move(mesh);
+    this->query = std::move(query);
+    this->crowd = std::move(crowd);
+    fromCache = false;
+    for (NavAgent* a : agents) AddToCrowd(*a);
     return true;
 }
 
@@ -380,7 +419,7 @@ void NavMesh::OnSceneLoaded(const std::string& name) {
         impl_->settings = s;
         return;
     }
-    Bake(s, g);
+    BakeCached(name, s, g);
 }
 
 void NavMesh::OnSceneUnloading() { Clear(); }

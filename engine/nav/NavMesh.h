@@ -1,7 +1,9 @@
 #pragma once
 // The navigation service of a world: a Recast mesh baked from the static colliders of the
 // physics world when a scene has loaded (settings from the scene's "navMesh" settings), and a
-// DetourCrowd that moves every NavAgent once per frame (Update).
+// DetourCrowd that moves every NavAgent once per frame (Update). A scene's bake is kept in the
+// per-user cache folder (NavMeshCache): loading the same level with the same settings again
+// reads it back instead of baking.
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +32,14 @@ public:
     bool Bake();
     // Bakes from given triangles. Agents already registered join the new mesh.
     bool Bake(const NavMeshSettings& s, const StaticGeometry& geometry);
+    // Like Bake(s, geometry), but first looks in the cache for a mesh of `scene` baked from the same
+    // settings and triangles, and stores a fresh bake there.
+    bool BakeCached(const std::string& scene, const NavMeshSettings& s, const StaticGeometry& geometry);
+    // Where BakeCached keeps meshes (default: UserPaths::CacheFolder()/navmesh); empty turns it off.
+    void SetCacheFolder(const std::string& folder);
+    const std::string& cacheFolder() const;
+    // The mesh in use came from the cache rather than a bake.
+    bool fromCache() const;
     void Clear();
     bool baked() const;
     int polygonCount() const;

@@ -2,6 +2,7 @@
 // radius off the walls, split into regions, trace contours, make polygons and a height detail
 // mesh, then pack them as a single-tile Detour mesh.
 #include <Recast.h>
+#include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
 
 #include <algorithm>
@@ -41,10 +42,7 @@ struct Freed {
 
 } // namespace
 
-std::unique_ptr<dtNavMesh, MeshDeleter> BuildNavMesh(const NavMeshSettings& s, const StaticGeometry& g) {
-    if (g.empty()) return nullptr;
-    BuildLog ctx;
-    Freed f;
+static rcConfig BakeConfig(const NavMeshSettings& s, const StaticGeometry& g) {
     rcConfig cfg{};
     cfg.cs = s.EffectiveCellSize();
     cfg.ch = s.EffectiveCellHeight();
@@ -63,46 +61,87 @@ std::unique_ptr<dtNavMesh, MeshDeleter> BuildNavMesh(const NavMeshSettings& s, c
     rcVcopy(cfg.bmax, &g.max.x);
     cfg.bmax[1] += s.agentHeight; // room above the highest floor
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    return cfg;
+}
+
+// Raise when the pipeline's steps change in a way the numbers below do not show (another region
+// partitioning, another filter): every cached mesh is then baked again.
+constexpr uint64_t kBakeVersion = 1;
+
+namespace {
+struct Fnv {
+    uint64_t h = 1469598103934665603ull;
+    void Bytes(const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    template <class T> void Value(const T& v) { Bytes(&v, sizeof v); }
+};
+} // namespace
+
+uint64_t BakeKey(const NavMeshSettings& s, const StaticGeometry& g) {
+    Fnv f;
+    f.Value(kBakeVersion);
+    f.Value(uint64_t(DT_NAVMESH_VERSION));
+    f.Value(uint64_t(sizeof(void*)));
+    for (float v : {s.agentRadius, s.agentHeight, s.agentClimb, s.agentMaxSlope, s.cellSize, s.cellHeight,
+                    s.minRegionSize})
+        f.Value(v);
+    f.Value(s.layerMask);
+    const rcConfig cfg = BakeConfig(s, g); // value-initialised: no stray padding bytes
+    f.Value(cfg);
+    f.Value(uint64_t(g.vertices.size()));
+    f.Bytes(g.vertices.data(), g.vertices.size() * sizeof(float));
+    f.Value(uint64_t(g.indices.size()));
+    f.Bytes(g.indices.data(), g.indices.size() * sizeof(int));
+    return f.h;
+}
+
+std::vector<unsigned char> BuildNavMeshData(const NavMeshSettings& s, const StaticGeometry& g) {
+    if (g.empty()) return {};
+    BuildLog ctx;
+    Freed f;
+    const rcConfig cfg = BakeConfig(s, g);
     if (cfg.width <= 0 || cfg.height <= 0 || double(cfg.width) * cfg.height > 4.0e7) {
         Log::Error("navigation bake: the level is too large for cell size " + std::to_string(cfg.cs));
-        return nullptr;
+        return {};
     }
 
     const int nverts = g.vertexCount(), ntris = g.triangleCount();
     f.hf = rcAllocHeightfield();
     if (!f.hf || !rcCreateHeightfield(&ctx, *f.hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
-        return nullptr;
+        return {};
     std::vector<unsigned char> areas(size_t(ntris), 0);
     rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, g.vertices.data(), nverts, g.indices.data(), ntris,
                             areas.data());
     if (!rcRasterizeTriangles(&ctx, g.vertices.data(), nverts, g.indices.data(), areas.data(), ntris, *f.hf,
                               cfg.walkableClimb))
-        return nullptr;
+        return {};
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *f.hf);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *f.hf);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *f.hf);
 
     f.chf = rcAllocCompactHeightfield();
-    if (!f.chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *f.hf, *f.chf)) return nullptr;
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *f.chf)) return nullptr;
-    if (!rcBuildDistanceField(&ctx, *f.chf)) return nullptr;
-    if (!rcBuildRegions(&ctx, *f.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return nullptr;
+    if (!f.chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *f.hf, *f.chf)) return {};
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *f.chf)) return {};
+    if (!rcBuildDistanceField(&ctx, *f.chf)) return {};
+    if (!rcBuildRegions(&ctx, *f.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return {};
 
     f.cset = rcAllocContourSet();
-    if (!f.cset || !rcBuildContours(&ctx, *f.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *f.cset)) return nullptr;
+    if (!f.cset || !rcBuildContours(&ctx, *f.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *f.cset)) return {};
     f.pmesh = rcAllocPolyMesh();
-    if (!f.pmesh || !rcBuildPolyMesh(&ctx, *f.cset, cfg.maxVertsPerPoly, *f.pmesh)) return nullptr;
+    if (!f.pmesh || !rcBuildPolyMesh(&ctx, *f.cset, cfg.maxVertsPerPoly, *f.pmesh)) return {};
     f.dmesh = rcAllocPolyMeshDetail();
     if (!f.dmesh ||
         !rcBuildPolyMeshDetail(&ctx, *f.pmesh, *f.chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *f.dmesh))
-        return nullptr;
+        return {};
     if (f.pmesh->npolys == 0) {
         Log::Warning("navigation bake: no walkable surface in the level");
-        return nullptr;
+        return {};
     }
     if (f.pmesh->nverts >= 0xffff) {
         Log::Error("navigation bake: too many vertices for one mesh; raise the cell size");
-        return nullptr;
+        return {};
     }
 
     // Detour's default filter skips polygons without flags: every walkable polygon gets flag 1.
@@ -136,14 +175,32 @@ std::unique_ptr<dtNavMesh, MeshDeleter> BuildNavMesh(const NavMeshSettings& s, c
     int size = 0;
     if (!dtCreateNavMeshData(&p, &data, &size)) {
         Log::Error("navigation bake: could not pack the navigation mesh");
-        return nullptr;
+        return {};
     }
+    std::vector<unsigned char> out(data, data + size);
+    dtFree(data);
+    return out;
+}
+
+std::unique_ptr<dtNavMesh, MeshDeleter> LoadNavMeshData(const std::vector<unsigned char>& bytes) {
+    if (bytes.size() < sizeof(dtMeshHeader)) return nullptr;
+    // Detour keeps (and frees) the tile's bytes itself: they must come from its allocator.
+    auto* data = static_cast<unsigned char*>(dtAlloc(int(bytes.size()), DT_ALLOC_PERM));
+    if (!data) return nullptr;
+    std::copy(bytes.begin(), bytes.end(), data);
     std::unique_ptr<dtNavMesh, MeshDeleter> mesh(dtAllocNavMesh());
-    if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+    if (!mesh || dtStatusFailed(mesh->init(data, int(bytes.size()), DT_TILE_FREE_DATA))) {
         dtFree(data);
-        Log::Error("navigation bake: could not load the navigation mesh");
         return nullptr;
     }
+    return mesh;
+}
+
+std::unique_ptr<dtNavMesh, MeshDeleter> BuildNavMesh(const NavMeshSettings& s, const StaticGeometry& g) {
+    std::vector<unsigned char> data = BuildNavMeshData(s, g);
+    if (data.empty()) return nullptr;
+    auto mesh = LoadNavMeshData(data);
+    if (!mesh) Log::Error("navigation bake: could not load the navigation mesh");
     return mesh;
 }
 

@@ -1,8 +1,8 @@
 #include "engine/render/Font.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include <stb_truetype.h>
 
@@ -23,7 +23,19 @@ bool Font::LoadFile(const std::string& path, int faceIndex) {
         Log::Error("cannot open font " + path);
         return false;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One sized read: fonts run to megabytes (a CJK face is about 5 MB).
+    std::error_code ec;
+    const bool regular = std::filesystem::is_regular_file(path, ec);
+    const uintmax_t size = regular ? std::filesystem::file_size(path, ec) : 0;
+    if (!regular || ec) {
+        Log::Error("cannot read font " + path);
+        return false;
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) {
+        Log::Error("cannot read font " + path);
+        return false;
+    }
     path_ = path;
     return LoadMemory(std::move(bytes), faceIndex);
 }

@@ -66,6 +66,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
 }
 
 Window::~Window() {
+    if (context_) throttle_.Reset();
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -87,6 +88,7 @@ void Window::Swap() {
         pendingShot_.clear();
     }
     SDL_GL_SwapWindow(window_);
+    throttle_.FrameDone();
 }
 
 bool Window::SetVsync(bool on) {

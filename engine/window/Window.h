@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/window/FrameThrottle.h"
+
 struct SDL_Window;
 union SDL_Event;
 
@@ -31,7 +33,8 @@ public:
 
     // Hands every pending event to `handler`; returns how many there were.
     int PollEvents(const std::function<void(const SDL_Event&)>& handler);
-    // Presents the frame (after saving a requested screenshot from it).
+    // Presents the frame (after saving a requested screenshot from it), then waits until the GPU
+    // is at most one frame behind (see FrameThrottle).
     void Swap();
     bool SetVsync(bool on);
 
@@ -57,6 +60,7 @@ private:
     void* context_ = nullptr;
     bool es_ = false;
     std::string pendingShot_;
+    FrameThrottle throttle_{1};
 };
 
 } // namespace ps
