@@ -59,7 +59,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         return nullptr;
     }
     SDL_GL_MakeCurrent(win->window_, win->context_);
-    win->SetVsync(true);
+    if (!win->SetVsync(true)) Log::Info(std::string("no vsync on this driver: ") + SDL_GetError());
     Log::Info(std::string("GL context: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return win;
@@ -93,8 +93,10 @@ void Window::Swap() {
 
 bool Window::SetVsync(bool on) {
     // Adaptive vsync first (tears instead of stalling on a late frame), then plain.
-    if (on && SDL_GL_SetSwapInterval(-1) == 0) return true;
-    return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;
+    if (on && SDL_GL_SetSwapInterval(-1) == 0) return vsync_ = true;
+    const bool ok = SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;
+    vsync_ = on && ok;
+    return ok;
 }
 
 int Window::width() const {

@@ -36,7 +36,9 @@ public:
     // Presents the frame (after saving a requested screenshot from it), then waits until the GPU
     // is at most one frame behind (see FrameThrottle).
     void Swap();
+    // False when the driver refuses (the frames are then not paced by the display).
     bool SetVsync(bool on);
+    bool vsync() const { return vsync_; } // what the last SetVsync obtained
 
     int width() const;  // window size in screen units
     int height() const;
@@ -59,6 +61,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool es_ = false;
+    bool vsync_ = false;
     std::string pendingShot_;
     FrameThrottle throttle_{1};
 };

@@ -14,6 +14,31 @@ bool ToLong(const std::string& s, long& out) {
 }
 } // namespace
 
+bool CheckSceneName(const std::string& scene, std::string& why) {
+    if (scene.empty()) return why = "a scene name is not empty", false;
+    // A plain file name under the scenes folder; build.json there is the list of scenes, not one.
+    if (scene.find_first_of("/\\") != std::string::npos || scene[0] == '.')
+        return why = "a scene is named without a folder: " + scene, false;
+    if (scene == "build") return why = "build is the list of scenes, not a scene", false;
+    return true;
+}
+
+bool CheckLanguage(const std::string& lang, std::string& why) {
+    if (lang.empty() || lang == "en" || lang == "zh") return true;
+    return why = "the language is en or zh, not " + lang, false;
+}
+
+bool CheckWindowSize(long width, long height, std::string& why) {
+    if (width >= 64 && height >= 64 && width <= 16384 && height <= 16384) return true;
+    return why = "a window is 64 to 16384 wide and high, not " + std::to_string(width) + "x" + std::to_string(height),
+           false;
+}
+
+bool CheckFrameCap(long cap, std::string& why) {
+    if (cap == 0 || (cap >= 10 && cap <= 1000)) return true;
+    return why = "the frame cap is 0 (none) or 10 to 1000 frames a second", false;
+}
+
 std::string HelpText() {
     return "usage: pocketstrike [options]\n"
            "  --headless            run with no window, GPU or sound device (fixed 1/60 s frames)\n"
@@ -25,6 +50,8 @@ std::string HelpText() {
            "  --screenshot PATH     write the last frame as PNG\n"
            "  --window WxH          window size (default 1280x720)\n"
            "  --fullscreen          full screen window\n"
+           "  --frame-cap N         at most N frames a second where the display does not pace them\n"
+           "                        (default 60; 0: no cap)\n"
            "  --trace-host          print every host command (host> NAME PARAM) and message (host< NAME TEXT)\n"
            "  --channel FILE        channel profile JSON the host shell answers with\n"
            "  --start-image FILE    PNG the host shell sends as the start picture\n"
@@ -44,6 +71,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = a + " needs a value";
                 return false;
             }
+            if (args[i + 1].empty()) {
+                error = a + " needs a value, not an empty text";
+                return false;
+            }
             out = args[++i];
             return true;
         };
@@ -52,7 +83,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--trace-host") o.traceHost = true;
         else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--scene") { if (!value(o.scene)) return std::nullopt; }
+        else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+            if (!CheckSceneName(o.scene, v)) return error = "--scene: " + v, std::nullopt;
+        }
         else if (a == "--save") { if (!value(o.savePath)) return std::nullopt; }
         else if (a == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }
         else if (a == "--channel") { if (!value(o.channelFile)) return std::nullopt; }
@@ -71,16 +105,24 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.seed = unsigned(s);
         } else if (a == "--lang") {
             if (!value(o.lang)) return std::nullopt;
-            if (o.lang != "en" && o.lang != "zh") return error = "--lang wants en or zh", std::nullopt;
+            if (!CheckLanguage(o.lang, v)) return error = "--lang wants en or zh", std::nullopt;
         } else if (a == "--window") {
             if (!value(v)) return std::nullopt;
             size_t x = v.find('x');
             long w = 0, h = 0;
-            if (x == std::string::npos || !ToLong(v.substr(0, x), w) || !ToLong(v.substr(x + 1), h) || w < 64 ||
-                h < 64 || w > 16384 || h > 16384)
+            std::string why;
+            if (x == std::string::npos || !ToLong(v.substr(0, x), w) || !ToLong(v.substr(x + 1), h) ||
+                !CheckWindowSize(w, h, why))
                 return error = "--window wants WIDTHxHEIGHT, e.g. 1280x720", std::nullopt;
             o.windowWidth = int(w);
             o.windowHeight = int(h);
+        } else if (a == "--frame-cap") {
+            long cap = 0;
+            std::string why;
+            if (!value(v)) return std::nullopt;
+            if (!ToLong(v, cap)) cap = -1;
+            if (!CheckFrameCap(cap, why)) return error = "--frame-cap: " + why, std::nullopt;
+            o.frameCap = int(cap);
         } else {
             error = "unknown option: " + a + " (see --help)";
             return std::nullopt;

@@ -16,6 +16,7 @@ struct Options {
     std::string screenshot;
     int windowWidth = 1280, windowHeight = 720;
     bool fullscreen = false;
+    int frameCap = 60;      // frames a second at most where the display does not pace them; 0: no cap
     bool traceHost = false;
     std::string channelFile;
     std::string startImage;
@@ -25,6 +26,13 @@ struct Options {
     std::string assets;
     bool help = false;
 };
+
+// The checks every way of naming these values goes through (the command line and a replayed
+// recording's header). Each is false with `why`.
+bool CheckSceneName(const std::string& scene, std::string& why); // a scene file's name, not build
+bool CheckLanguage(const std::string& lang, std::string& why);   // "", "en" or "zh"
+bool CheckWindowSize(long width, long height, std::string& why); // 64 to 16384 each
+bool CheckFrameCap(long cap, std::string& why);                  // 0 (none) or 10 to 1000
 
 // Parses argv; on a bad flag fills `error` and returns nothing.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);

@@ -1,5 +1,9 @@
 #include "shells/common/RecordedInput.h"
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+
 #include "engine/core/Time.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
@@ -19,7 +23,86 @@ bool PhaseFrom(const std::string& s, TouchPhase& out) {
 }
 
 Vec2 V(const Json& x, const Json& y) { return {x.get<float>(), y.get<float>()}; }
+
+// What each known kind carries after its name: s text, b true/false, i an int, p a gamepad part
+// (0..255), t a touch phase's name, f a float.
+const char* ShapeOf(const std::string& kind) {
+    static const std::pair<const char*, const char*> shapes[] = {
+        {"key", "sb"},        {"touch", "itff"},        {"mouse", "ff"}, {"motion", "ffff"},
+        {"button", "ibff"},   {"wheel", "ff"},          {"mouse-present", "b"}, {"pad", "bs"},
+        {"pad-button", "pb"}, {"pad-axis", "pf"},       {"release-all", ""},    {"stick", "sff"},
+        {"timescale", "f"},   {"host", "ss"},
+    };
+    for (const auto& [name, shape] : shapes)
+        if (kind == name) return shape;
+    return nullptr;
+}
+
 } // namespace
+
+bool IsWhole(const Json& v, long long lo, long long hi) {
+    if (v.is_number_unsigned()) {
+        unsigned long long u = v.get<unsigned long long>();
+        return hi >= 0 && u <= (unsigned long long)hi && (lo <= 0 || u >= (unsigned long long)lo);
+    }
+    if (v.is_number_integer()) {
+        long long x = v.get<long long>();
+        return x >= lo && x <= hi;
+    }
+    return false;
+}
+
+bool FitsFloat(const Json& v) {
+    if (!v.is_number()) return false;
+    double d = v.get<double>();
+    return std::isfinite(d) && std::fabs(d) <= double(std::numeric_limits<float>::max());
+}
+bool CheckRecordedEvent(const Json& e, std::string& why) {
+    if (!e.is_array() || e.empty() || !e[0].is_string()) {
+        why = "an event is an array that starts with its kind, e.g. [\"key\", \"w\", true]";
+        return false;
+    }
+    const std::string kind = e[0].get<std::string>();
+    const char* shape = ShapeOf(kind);
+    if (!shape) return true;
+    const size_t n = std::strlen(shape);
+    if (e.size() < n + 1) {
+        why = "a \"" + kind + "\" event has " + std::to_string(n) + " values after its kind, this one " +
+              std::to_string(e.size() - 1);
+        return false;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const Json& v = e[i + 1];
+        TouchPhase phase;
+        bool ok = false;
+        const char* want = "";
+        switch (shape[i]) {
+        case 's': ok = v.is_string(), want = "a text"; break;
+        case 'b': ok = v.is_boolean(), want = "true or false"; break;
+        case 'i':
+            ok = IsWhole(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+            want = "a whole number that fits an int";
+            break;
+        case 'p': ok = IsWhole(v, 0, 255), want = "a whole number from 0 to 255"; break;
+        case 't':
+            ok = v.is_string() && PhaseFrom(v.get<std::string>(), phase);
+            want = "a touch phase (Began, Moved, Stationary, Ended, Canceled)";
+            break;
+        case 'f': ok = FitsFloat(v), want = "a number that fits a float"; break;
+        }
+        if (!ok) {
+            std::string got = v.dump();
+            if (got.size() > 40) got = got.substr(0, 40) + "...";
+            why = "value " + std::to_string(i + 1) + " of a \"" + kind + "\" event wants " + want + ", not " + got;
+            return false;
+        }
+    }
+    if (kind == "timescale" && e[1].get<double>() < 0) {
+        why = "a time scale is >= 0";
+        return false;
+    }
+    return true;
+}
 
 void SetStickSetter(StickSetter setter) { Setter() = std::move(setter); }
 
@@ -55,6 +138,8 @@ Json StickEvent(const std::string& tag, float x, float y) { return Json::array({
 Json TimeScaleEvent(float scale) { return Json::array({"timescale", scale}); }
 
 void ApplyRecordedInput(const Json& e) {
+    std::string why;
+    if (!CheckRecordedEvent(e, why)) return;
     try {
         const std::string kind = e.at(0).get<std::string>();
         if (kind == "key") {
@@ -88,6 +173,15 @@ void ApplyRecordedInput(const Json& e) {
         }
     } catch (const std::exception&) {
         // A malformed event in a recording is skipped; the replay's hash check tells the rest.
+    }
+}
+
+void ApplyRecordedEvents(const std::vector<Json>& events, HostBridge& host) {
+    for (const Json& e : events) {
+        std::string why;
+        if (!CheckRecordedEvent(e, why)) continue;
+        if (e[0] == "host") host.Post(e[1].get<std::string>(), e[2].get<std::string>());
+        else ApplyRecordedInput(e);
     }
 }
 

@@ -15,8 +15,8 @@ bool RunDriver::Prepare(Options& o, std::string& error) {
     options_ = &o;
     if (!o.script.empty()) {
         std::string text;
-        if (!Paths::ReadFile(o.script, text)) {
-            error = "cannot read the script " + o.script;
+        if (!Paths::FileExists(o.script) || !Paths::ReadFile(o.script, text)) {
+            error = "cannot read the script " + o.script + " (not a readable file)";
             return false;
         }
         parsed_ = ParseScript(text, o.script);
@@ -27,8 +27,9 @@ bool RunDriver::Prepare(Options& o, std::string& error) {
         }
     }
     if (!o.replay.empty()) {
-        replay_ = LoadRecording(o.replay, error);
+        replay_ = LoadRecording(o.replay, error); // every field checked, so the reads below cannot throw
         if (!replay_) return false;
+        if (!replay_->warning.empty()) std::fprintf(stderr, "pocketstrike: %s\n", replay_->warning.c_str());
         const Json& h = replay_->header;
         o.seed = h.value("seed", 0u);
         o.scene = h.value("scene", std::string());
@@ -86,15 +87,7 @@ float RunDriver::BeginFrame(float dt) {
             const RecordedFrame& f = replay_->frames[replayFrame_++];
             dt = float(f.dt);
             clock_->SetFrameNow(f.clock);
-            for (const Json& e : f.events) {
-                if (!e.is_array() || e.empty()) continue;
-                if (e[0] == "host" && e.size() == 3) {
-                    // Delivered at the same point of the frame as when recorded (the Pump).
-                    host_->Post(e[1].get<std::string>(), e[2].get<std::string>());
-                } else {
-                    ApplyRecordedInput(e);
-                }
-            }
+            ApplyRecordedEvents(f.events, *host_);
         }
     } else {
         clock_->BeginFrame(runTime);
@@ -141,6 +134,7 @@ int RunDriver::Finish(int code) {
     Input::SetFeedObserver({});
     if (host_ && observer_ >= 0) host_->RemoveObserver(observer_);
     observer_ = -1;
+    if (runner_ && !runner_->quitRequested()) runner_->ReportUnrun();
     if (runner_ && code == 0) code = runner_->ExitCode();
     runner_.reset(); // it watches the host, which the shell is about to take down
     host_ = nullptr;

@@ -1,7 +1,7 @@
 #include "shells/common/Script.h"
 
+#include <cmath>
 #include <cstdlib>
-#include <set>
 #include <sstream>
 
 #include "engine/core/Strings.h"
@@ -9,18 +9,25 @@
 namespace ps::shell {
 namespace {
 
+// Trimming, splitting into words and finding the text after a word all agree on what a blank is.
+constexpr const char* kBlanks = " \t\r\n\f\v";
+
+// A finite number (strtod also takes "nan", "inf" and numbers that overflow to infinity).
 bool ParseNumber(const std::string& s, double& out) {
     if (s.empty()) return false;
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return *end == 0;
+    return *end == 0 && std::isfinite(out);
 }
 
 std::vector<std::string> Words(const std::string& s) {
-    std::istringstream in(s);
     std::vector<std::string> out;
-    std::string w;
-    while (in >> w) out.push_back(w);
+    size_t pos = 0;
+    while ((pos = s.find_first_not_of(kBlanks, pos)) != std::string::npos) {
+        size_t end = s.find_first_of(kBlanks, pos);
+        out.push_back(s.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+        pos = end;
+    }
     return out;
 }
 
@@ -28,12 +35,12 @@ std::vector<std::string> Words(const std::string& s) {
 std::string After(const std::string& s, int n) {
     size_t pos = 0;
     for (int i = 0; i < n; ++i) {
-        pos = s.find_first_not_of(" \t", pos);
+        pos = s.find_first_not_of(kBlanks, pos);
         if (pos == std::string::npos) return {};
-        pos = s.find_first_of(" \t", pos);
+        pos = s.find_first_of(kBlanks, pos);
         if (pos == std::string::npos) return {};
     }
-    pos = s.find_first_not_of(" \t", pos);
+    pos = s.find_first_not_of(kBlanks, pos);
     return pos == std::string::npos ? std::string() : s.substr(pos);
 }
 
@@ -49,7 +56,7 @@ const std::vector<std::pair<std::string, Shape>>& Verbs() {
         {"tap", {1, 1, "tap PATH"}},
         {"press", {1, 1, "press PATH"}},
         {"release", {1, 1, "release PATH"}},
-        {"touch", {3, 3, "touch ID X Y"}},
+        {"touch", {3, 3, "touch ID X Y (ID a whole number from 0 to 1000)"}},
         {"drag", {3, 3, "drag ID X Y"}},
         {"lift", {1, 1, "lift ID"}},
         {"key", {2, -1, "key NAME down|up (NAME may have spaces: left shift)"}},
@@ -95,8 +102,8 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
         // Time prefix.
         if (words[0] == "at") {
             double t;
-            if (words.size() < 2 || !ParseNumber(words[1], t) || t < 0) {
-                error("'at' wants a time in seconds >= 0");
+            if (words.size() < 2 || !ParseNumber(words[1], t) || t < 0 || t > kMaxScriptTime) {
+                error("'at' wants a time in seconds from 0 to " + std::to_string(long(kMaxScriptTime)));
                 continue;
             }
             if (t < now) {
@@ -109,6 +116,10 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
             double t;
             if (!ParseNumber(words[0].substr(1), t) || t < 0) {
                 error("'" + words[0] + "' wants +SECONDS");
+                continue;
+            }
+            if (now + t > kMaxScriptTime) {
+                error("'" + words[0] + "' goes past the longest script (" + std::to_string(long(kMaxScriptTime)) + " s)");
                 continue;
             }
             now += t;
@@ -133,24 +144,27 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
         }
         double num = 0;
         bool ok = true;
-        if (step.verb == "touch" || step.verb == "drag" || step.verb == "stick") {
-            for (int i = step.verb == "stick" ? 1 : 0; i < 3; ++i) ok &= ParseNumber(step.args[size_t(i)], num);
-            if (step.verb == "stick" && ok) {
-                for (int i = 1; i < 3; ++i) {
-                    ParseNumber(step.args[size_t(i)], num);
-                    ok &= num >= -1 && num <= 1;
-                }
-            }
+        auto number = [&](size_t i, double lo, double hi) { return ParseNumber(step.args[i], num) && num >= lo && num <= hi; };
+        // Touch ids and positions are read as int and float by the runner: both must fit.
+        auto id = [&](size_t i) { return number(i, 0, kMaxTouchId) && num == std::floor(num); };
+        constexpr double kFar = 1e7;
+        if (step.verb == "touch" || step.verb == "drag") {
+            ok = id(0) && number(1, -kFar, kFar) && number(2, -kFar, kFar);
+        } else if (step.verb == "stick") {
+            ok = number(1, -1, 1) && number(2, -1, 1);
         } else if (step.verb == "lift") {
-            ok = ParseNumber(step.args[0], num);
+            ok = id(0);
         } else if (step.verb == "key") {
             ok = step.args.back() == "down" || step.args.back() == "up";
         } else if (step.verb == "clock") {
-            ok = (step.args[0][0] == '+' || step.args[0][0] == '-') && ParseNumber(step.args[0].substr(1), num);
+            // The clock is the wall clock in seconds since 1970: a century either way is plenty.
+            ok = (step.args[0][0] == '+' || step.args[0][0] == '-') && step.args[0].size() > 1 &&
+                 step.args[0][1] != '+' && step.args[0][1] != '-' && ParseNumber(step.args[0].substr(1), num) &&
+                 num <= 100.0 * 365 * 24 * 3600;
         } else if (step.verb == "timescale") {
-            ok = ParseNumber(step.args[0], num) && num >= 0;
+            ok = number(0, 0, 100);
         } else if (step.verb == "expect-position") {
-            for (size_t i = 1; i < step.args.size(); ++i) ok &= ParseNumber(step.args[i], num);
+            for (size_t i = 1; i < step.args.size(); ++i) ok = ok && number(i, -kFar, kFar);
         } else if (step.verb == "expect-active") {
             ok = step.args[1] == "true" || step.args[1] == "false";
         }

@@ -14,6 +14,11 @@
 
 namespace ps::shell {
 
+// Steps later than this (a day of run time) are refused: no run reaches them.
+inline constexpr double kMaxScriptTime = 24 * 60 * 60;
+
+inline constexpr double kMaxTouchId = 1000;
+
 struct ScriptStep {
     int line = 0;
     double at = 0;

@@ -64,6 +64,15 @@ void ScriptRunner::BeforeFrame(double runTime) {
     }
 }
 
+void ScriptRunner::ReportUnrun() {
+    for (size_t i = next_; i < steps_.size(); ++i) {
+        ++failures_;
+        std::fprintf(stderr, "%s:%d: %s never ran: the run ended before %.3f s\n", file_.c_str(), steps_[i].line,
+                     steps_[i].verb.c_str(), steps_[i].at);
+    }
+    next_ = steps_.size();
+}
+
 void ScriptRunner::Run(const ScriptStep& s) {
     const auto& a = s.args;
     auto need = [&](bool hook, const char* what) {

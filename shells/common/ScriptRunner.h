@@ -48,6 +48,9 @@ public:
     bool quitRequested() const { return quit_; }
     int failures() const { return failures_; }
     int ExitCode() const { return failures_ ? 1 : 0; }
+    // The run ended with steps still to come (a frame limit, a time beyond the run): each is a
+    // failure with its line, since its expectations were never checked.
+    void ReportUnrun();
 
 private:
     void Run(const ScriptStep& s);

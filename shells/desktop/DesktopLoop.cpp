@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -20,6 +21,7 @@
 #include "engine/render/UiDrawList.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/window/Window.h"
+#include "shells/common/FrameLimiter.h"
 #include "shells/common/GameRuntime.h"
 #include "shells/common/QuitSignal.h"
 #include "shells/common/RunDriver.h"
@@ -76,7 +78,9 @@ int RunDesktop(const Options& given) {
     if (options.record.empty() && options.replay.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(UserPaths::BugReportFolder(), ec);
-        sessionRecording = UserPaths::BugReportFolder() + "/last-session.psrec";
+        // Another game running from the same home keeps its own file (each is locked while written).
+        sessionRecording = FreeRecordingPath(UserPaths::BugReportFolder(), "last-session");
+        if (sessionRecording.empty()) Log::Warning("this session is not recorded: every session recording is in use");
         options.record = sessionRecording;
     }
     if (!driver.Prepare(options, error)) {
@@ -156,6 +160,13 @@ int RunDesktop(const Options& given) {
     }
 #endif
 
+    // A live session is held to the frame cap where the display does not pace it; runs with fixed
+    // steps (frames, scripts, replays) end by themselves and run as fast as they can.
+    FrameLimiter limiter(fixedStep ? 0 : options.frameCap, window->vsync());
+    if (limiter.limiting())
+        Log::Info("no vsync: frames held to " + std::to_string(options.frameCap) + " a second");
+    auto seconds = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
+
     FrameOverlay overlay;
     UiDrawList ui;
     auto last = std::chrono::steady_clock::now();
@@ -163,6 +174,11 @@ int RunDesktop(const Options& given) {
     bool running = true;
     InstallQuitSignals();
     while (running && !game.quitRequested() && !QuitSignalled()) {
+        const bool wasLimiting = limiter.limiting();
+        if (double wait = limiter.SleepBefore(seconds()); wait > 0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        if (limiter.limiting() && !wasLimiting)
+            Log::Info("vsync does not pace the frames: holding them to " + std::to_string(options.frameCap) + " a second");
         auto now = std::chrono::steady_clock::now();
         float realDt = std::chrono::duration<float>(now - last).count();
         last = now;
