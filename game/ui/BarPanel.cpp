@@ -14,8 +14,9 @@ constexpr float kRealWait = 0.2f;
 constexpr float kFadeTime = 1.0f;
 constexpr float kFirstStep = 0.6f;
 
-void SetWhiteAlpha(Graphic* g, float alpha) {
-    if (g) g->color = Color{1, 1, 1, alpha};
+// The fill keeps its authored accent colour; the caption is authored white.
+void SetAlpha(Graphic* g, float alpha) {
+    if (g) g->color.a = alpha;
 }
 } // namespace
 
@@ -25,8 +26,8 @@ void BarPanel::ResetBar() {
         s->gameObject()->SetActive(false);
     }
     if (Image* bg = bgImg.Get()) bg->color = Color{0, 0, 0, 1};
-    SetWhiteAlpha(fillImg.Get(), 0);
-    SetWhiteAlpha(loadText.Get(), 0);
+    SetAlpha(fillImg.Get(), 0);
+    SetAlpha(loadText.Get(), 0);
 }
 
 void BarPanel::RequestPictureThenRun(int index, const char* missingText, bool whiteOnRun, std::function<void()> onFull) {
