@@ -4,6 +4,7 @@
 #include "game/host/ClientIdeMessage.h"
 #include "game/host/DevHostPanel.h"
 #include "game/host/AdBtnAnime.h"
+#include "game/host/AdShowIcon.h"
 #include "game/host/QADMask.h"
 #include "game/host/QAutomaticPollingAd.h"
 #include "game/host/QOperateFunction.h"
@@ -25,6 +26,9 @@ void RegisterHostTypes() {
     r.Register<QAutomaticPollingAd>(std::string(HostTargets::QAutomaticPollingAd.name));
     r.Register<QPrivacyPolicy>(std::string(HostTargets::QPrivacyPolicy.name));
     r.Register<AdBtnAnime>("AdBtnAnime");
+    r.Register<AdShowIcon>("AdShowIcon");
+    r.Register<AdShowSideBar>("AdShowSideBar");
+    r.Register<AdShowTurn>("AdShowTurn");
 }
 
 } // namespace ps::game
