@@ -4,11 +4,26 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
+#include <vector>
+
 namespace ps::game {
 
 namespace {
 constexpr const char* kCanvasResource = "UI/Canvas";
+// Children of the canvas tagged so stay above every panel (the reward button, the ad mask).
+constexpr const char* kOverlayTag = "UIOverlay";
+
+void PanelOnTop(BasePanel* panel) {
+    Transform& t = panel->transform();
+    t.SetAsLastSibling();
+    Transform* canvas = t.parent();
+    if (!canvas) return;
+    std::vector<Transform*> overlays;
+    for (Transform* c : canvas->children())
+        if (c->gameObject()->CompareTag(kOverlayTag)) overlays.push_back(c);
+    for (Transform* o : overlays) o->SetAsLastSibling();
 }
+} // namespace
 
 UIManager& UIManager::Instance() {
     static UIManager manager;
@@ -68,8 +83,8 @@ BasePanel* UIManager::Create(const std::string& name) {
 
 BasePanel* UIManager::ShowPanel(std::string_view name) {
     BasePanel* panel = Find(name);
-    if (panel) panel->transform().SetAsLastSibling();
-    else panel = Create(std::string(name));
+    if (!panel) panel = Create(std::string(name));
+    if (panel) PanelOnTop(panel);
     if (!panel) return nullptr;
     panel->CancelHide();
     panel->ShowPanel();
@@ -80,7 +95,7 @@ BasePanel* UIManager::GetPanel(std::string_view name) {
     if (BasePanel* panel = Find(name)) return panel;
     BasePanel* panel = Create(std::string(name));
     if (!panel) return nullptr;
-    panel->transform().SetAsLastSibling();
+    PanelOnTop(panel);
     panel->gameObject()->SetActive(false);
     return panel;
 }

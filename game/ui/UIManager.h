@@ -6,6 +6,8 @@
 //     UIManager::Instance().ShowPanel("LostPanel");
 // reach the same dictionary, so relays and callers can name panels whose classes come later.
 // A missing or malformed panel resource is logged and gives nothing; callers check the result.
+// A panel brought to the top goes above the other panels but below the canvas's children tagged
+// "UIOverlay" (the automatic reward button and the ad mask), which stay above every panel.
 #include <map>
 #include <string>
 #include <string_view>

@@ -44,10 +44,18 @@ TEST_F(PanelTest, ShownTwiceIsOneInstanceOnTopWithTheFadeReplayed) {
     ui().ShowPanel("LostPanel");
     Step(0.5f);
     EXPECT_FLOAT_EQ(Alpha(first->canvasGroup), 1);
+    BasePanel* lost = ui().Find("LostPanel");
+    ASSERT_NE(lost, nullptr);
+    EXPECT_GT(lost->transform().GetSiblingIndex(), first->transform().GetSiblingIndex());
     BasePanel* again = ui().ShowPanel("DialogPanel");
     EXPECT_EQ(again, first);
     EXPECT_EQ(ui().panelCount(), 2u);
-    EXPECT_EQ(first->transform().GetSiblingIndex(), ui().canvasTrans()->transform().childCount() - 1);
+    EXPECT_GT(first->transform().GetSiblingIndex(), lost->transform().GetSiblingIndex()) << "brought to the top";
+    // The reward button and then the ad mask stay above every panel.
+    const Transform& canvas = ui().canvasTrans()->transform();
+    EXPECT_EQ(canvas.GetChild(canvas.childCount() - 1)->gameObject()->name(), "ADMask");
+    EXPECT_EQ(canvas.GetChild(canvas.childCount() - 2)->gameObject()->name(), "AutoVideoAd");
+    EXPECT_EQ(first->transform().GetSiblingIndex(), canvas.childCount() - 3);
     EXPECT_FLOAT_EQ(Alpha(first->canvasGroup), 0) << "the fade-in starts again from 0";
     Step(0.1f);
     EXPECT_GT(Form(first)->transform().localScale().x, 1.0f) << "the pop goes up to 1.5 in its first 0.1 s";
@@ -61,7 +69,8 @@ TEST_F(PanelTest, GotThenShownRunsInitAfterShowPanelOnTheSameInstance) {
     BasePanel* got = ui().GetPanel("DialogPanel");
     ASSERT_NE(got, nullptr);
     EXPECT_FALSE(got->gameObject()->activeSelf());
-    EXPECT_EQ(got->transform().GetSiblingIndex(), ui().canvasTrans()->transform().childCount() - 1);
+    EXPECT_EQ(got->transform().GetSiblingIndex(), ui().canvasTrans()->transform().childCount() - 3)
+        << "on top of the panels, under the reward button and the ad mask";
     Step(0.1f);
     EXPECT_FALSE(got->firstActivated()) << "Init waits for the panel to be shown";
     EXPECT_EQ(ui().ShowPanel("DialogPanel"), got);
