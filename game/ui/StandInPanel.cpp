@@ -56,7 +56,9 @@ void StandInPanel::GoTo(const std::string& scene) {
     } else if (scene == SceneNames::kLoadHomeScene) {
         SceneLoader::LoadScene(scene);
     } else {
+        // The panel leaves behind the bar, which covers the screen from its first frame.
         LoadThroughBar([scene] { SceneLoader::LoadScene(scene); });
+        UIManager::Instance().HidePanel(gameObject()->name());
     }
 }
 

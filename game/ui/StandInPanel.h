@@ -1,7 +1,7 @@
 #pragma once
 // A panel whose own class is still to come (the main menu, the lost panel, dialogs): its buttons
 // lead to scenes, and its close button hides it. Relays ("LoadScene", "LoadHomeScene") load at once,
-// other scenes through the loading bar; "LoadScene" first stores the active scene under
+// other scenes through the loading bar (the panel hides itself behind the bar); "LoadScene" first stores the active scene under
 // "LevelSceneName" so the relay re-enters it.
 #include <string>
 #include <vector>

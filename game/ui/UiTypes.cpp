@@ -6,6 +6,7 @@
 #include "game/ui/BarPanel.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/ButtonAnime.h"
+#include "game/ui/CoverPicture.h"
 #include "game/ui/FDScene.h"
 #include "game/ui/FDYScene.h"
 #include "game/ui/IconSet.h"
@@ -50,6 +51,7 @@ void RegisterUiTypes() {
     registry.Register<StandInPanel>("StandInPanel");
     registry.Register<ButtonAnime>("ButtonAnime");
     registry.Register<PanelOpener>("PanelOpener");
+    registry.Register<CoverPicture>("CoverPicture");
 
     // The scenes' entry behaviours.
     registry.Register<StartScene>("StartScene");
