@@ -2,6 +2,8 @@
 // loading bar, the relays back into a level or home, the classic loading scene and the menu.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/Time.h"
 #include "game/state/BrawnManager.h"
 #include "game/state/SaveKeys.h"
@@ -125,6 +127,34 @@ TEST_F(FlowTest, TheLoadingBarRunsItsActionOnceEvenWhenAskedTwiceInAFrame) {
     Step(0.6f);
     EXPECT_EQ(ui().Find("LoadPanel"), nullptr) << "the bar hides itself";
     EXPECT_EQ(host.CountSent("ADShowNative"), 2) << "AdLoad and AdLoadEnd once each";
+}
+
+TEST_F(FlowTest, APictureAnswerAfterTheBarIsGoneIsConsumedAndTouchesNothing) {
+    Enter("devhost");
+    int runs = 0;
+    LoadThroughBar([&] { ++runs; });
+    BasePanel* bar = ui().Find("LoadPanel");
+    ASSERT_NE(bar, nullptr);
+    world.Destroy(bar->gameObject());
+    Step(kFrame);
+    AnswerPicture(2);
+    EXPECT_TRUE(ClientIdeMessage::Instance->ActionIMG.empty()) << "the answer is consumed";
+    Step(4);
+    EXPECT_EQ(runs, 0);
+}
+
+TEST_F(FlowTest, WithoutALoadingBarTheDestinationLoadsAtOnce) {
+    // Assets without any panel: neither the canvas nor the bar can be made.
+    const std::string empty = ::testing::TempDir() + "/no-panels";
+    std::filesystem::create_directories(empty + "/resources");
+    Paths::SetAssets(empty);
+    Resources::ClearCache();
+    int runs = 0;
+    LoadThroughBar([&] { ++runs; });
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "loading at once"));
+    Paths::SetAssets(PS_ASSETS_DIR);
+    Resources::ClearCache();
 }
 
 TEST_F(FlowTest, RelaysRunTimeAgainAndLeaveNoneOfTheSixPanels) {
