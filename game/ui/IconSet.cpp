@@ -77,9 +77,9 @@ std::vector<Shape> ShapesOf(std::string_view name) {
         s.push_back(Box(0.5f, 0.5f, 0.36f, 0.08f, 0.07f, kWhite, 45));
         s.push_back(Box(0.5f, 0.5f, 0.36f, 0.08f, 0.07f, kWhite, -45));
     } else if (name == Icons::Gear) {
-        for (int i = 0; i < 8; ++i) s.push_back(Box(0.5f, 0.5f, 0.42f, 0.075f, 0.03f, kWhite, i * 22.5f));
-        s.push_back(Circle(0.5f, 0.5f, 0.32f, kWhite));
-        s.push_back(Circle(0.5f, 0.5f, 0.13f, kClear));
+        for (int i = 0; i < 4; ++i) s.push_back(Box(0.5f, 0.5f, 0.46f, 0.1f, 0.03f, kWhite, i * 45.0f)); // 8 teeth
+        s.push_back(Circle(0.5f, 0.5f, 0.34f, kWhite));
+        s.push_back(Circle(0.5f, 0.5f, 0.15f, kClear));
     } else if (name == Icons::Lock) {
         s.push_back(Ring(0.5f, 0.44f, 0.14f, 0.23f, kWhite));
         s.push_back(Box(0.5f, 0.43f, 0.23f, 0.06f, 0.0f, kClear)); // the shackle's lower half is hidden in the body
