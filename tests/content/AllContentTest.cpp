@@ -11,6 +11,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
@@ -120,8 +121,10 @@ TEST_F(AllContentTest, EveryTemplateBuildsWithoutAWarning) {
         LogCapture log;
         SceneObject* o = Resources::Instantiate(path);
         EXPECT_NE(o, nullptr) << path;
+        // A handle: a template may destroy itself (a second audio manager does) during the frames.
+        const Ref<SceneObject> made(o);
         for (int i = 0; i < 10; ++i) runtime.Step(1 / 60.f);
-        if (o && !o->isDestroyed()) runtime.world().Destroy(o);
+        if (SceneObject* live = made.Get(); live && !live->isDestroyed()) runtime.world().Destroy(live);
         runtime.Step(1 / 60.f);
         const auto problems = Problems(log);
         EXPECT_TRUE(problems.empty()) << "template " << path << ":" << Joined(problems);
