@@ -23,6 +23,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <fmt/format.h>
+
+#include "bench/common/Bench.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -480,9 +483,6 @@ struct RawScene {
     }
 };
 
-double g_ratio = 0, g_cpuRatio = 0, g_worldRatio = 0;
-size_t g_uiCalls = 0, g_calls = 0;
-
 #define NEED_GL(state)                                                   \
     if (!Ctx().ok) {                                                     \
         state.SkipWithError("no off-screen GL context");                 \
@@ -504,11 +504,6 @@ void BM_RawFrame(benchmark::State& state) {
     for (auto _ : state) raw.Frame();
 }
 BENCHMARK(BM_RawFrame)->Unit(benchmark::kMillisecond);
-
-double Median(std::vector<double>& v) {
-    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
 
 // CPU time of the whole process: llvmpipe shades on worker threads, and on a busy machine their
 // total work varies far less than the wall clock does.
@@ -542,15 +537,17 @@ void BM_Interleaved_EngineOverRaw(benchmark::State& state) {
         }
     }
     if (engineMs.empty()) return;
-    const double e = Median(engineMs), r = Median(rawMs);
-    const double cpu = Median(engineCpu) / Median(rawCpu);
+    const double e = bench::Median(engineMs), r = bench::Median(rawMs);
+    const double cpu = bench::Median(engineCpu) / bench::Median(rawCpu);
     if (withUi) {
-        g_ratio = e / r;
-        g_cpuRatio = cpu;
-        g_uiCalls = Ctx().renderer.stats().uiDrawCalls;
-        g_calls = Ctx().renderer.stats().drawCalls;
+        bench::ReportRatio(fmt::format("engine frame / raw GL frame (500 lit boxes + {} widgets, 1280x720, median, same run)",
+                                       kWidgets),
+                           e / r, 1.5);
+        bench::ReportNote("  the same in CPU time of all threads (steadier on a busy machine)", fmt::format("{:.3f}x", cpu));
+        bench::ReportNote("UI draw calls", fmt::format("{} (all draw calls in the frame: {})",
+                                                       Ctx().renderer.stats().uiDrawCalls, Ctx().renderer.stats().drawCalls));
     } else {
-        g_worldRatio = e / r;
+        bench::ReportNote("  the 3D part alone (wall)", fmt::format("{:.3f}x", e / r));
     }
     state.counters["engine_ms"] = e;
     state.counters["raw_ms"] = r;
@@ -560,19 +557,3 @@ void BM_Interleaved_EngineOverRaw(benchmark::State& state) {
 BENCHMARK(BM_Interleaved_EngineOverRaw)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    Log::SetMinimumLevel(LogLevel::Warning);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (g_ratio > 0) {
-        std::printf("engine frame / raw GL frame (500 lit boxes + %d widgets, 1280x720, median, same run): %.3fx "
-                    "(target at most 1.5x)\n", kWidgets, g_ratio);
-        std::printf("  the same in CPU time of all threads (steadier on a busy machine): %.3fx\n", g_cpuRatio);
-        if (g_worldRatio > 0) std::printf("  the 3D part alone (wall): %.3fx\n", g_worldRatio);
-        std::printf("UI draw calls: %zu (all draw calls in the frame: %zu)\n", g_uiCalls, g_calls);
-    }
-    return 0;
-}

@@ -1,5 +1,6 @@
 #include "game/ui/LanguageImageComponent.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "game/ui/LanguageManager.h"
 
@@ -12,6 +13,13 @@ void LanguageImageComponent::ChangLanguage(Language language) {
     Image* image = mImage.Get();
     if (!image) return;
     image->sprite = language == Language::Chinese ? ChineseSprite : EnglishSprite;
+}
+
+void LanguageImageComponent::Describe(TypeBuilder<LanguageImageComponent>& b) {
+    // The pictures are sprite names, checked when the file is read.
+    b.Field("mImage", &LanguageImageComponent::mImage)
+        .ResourceName("ChineseSprite", &LanguageImageComponent::ChineseSprite, "sprite")
+        .ResourceName("EnglishSprite", &LanguageImageComponent::EnglishSprite, "sprite");
 }
 
 } // namespace ps::game

@@ -3,6 +3,7 @@
 // activation (so a picture made or shown after the scene load shows the run's language too).
 #include <string>
 
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,8 @@ namespace ps::game {
 
 class LanguageImageComponent : public Behaviour {
 public:
+    static void Describe(TypeBuilder<LanguageImageComponent>& b);
+
     Ref<Image> mImage; // the image on the same object, looked up when first needed
     std::string ChineseSprite;
     std::string EnglishSprite;

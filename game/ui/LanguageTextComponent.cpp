@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "game/ui/LanguageManager.h"
 
@@ -35,6 +36,14 @@ void LanguageTextComponent::ChangLanguage(Language language) {
     Text* label = mText.Get();
     if (!label) return;
     label->text = WithLineBreaks(language == Language::Chinese ? ChineseText : EnglishText);
+}
+
+void LanguageTextComponent::Describe(TypeBuilder<LanguageTextComponent>& b) {
+    b.Field("mText", &LanguageTextComponent::mText)
+        .Field("ChineseText", &LanguageTextComponent::ChineseText)
+        .Field("EnglishText", &LanguageTextComponent::EnglishText)
+        .Field("TextArr", &LanguageTextComponent::TextArr)
+        .Field("TextArr2", &LanguageTextComponent::TextArr2);
 }
 
 } // namespace ps::game

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/TypeFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,8 @@ namespace ps::game {
 
 class LanguageTextComponent : public Behaviour {
 public:
+    static void Describe(TypeBuilder<LanguageTextComponent>& b);
+
     Ref<Text> mText; // the label on the same object, looked up when first needed
     std::string ChineseText;
     std::string EnglishText;

@@ -27,22 +27,13 @@ namespace ps::game {
 
 void RegisterUiTypes() {
     auto& registry = TypeRegistry::Instance();
-    // The sound behaviours describe their own fields (Describe, next to the class).
+    // Each type describes its own fields (Describe, next to the class).
     registry.Register<BKMusic>("BKMusic");
     registry.Register<AudioEffect>("AudioEffect");
 
-    // The language components are still described here; their pictures are checked sprite names.
     registry.Register<LanguageManager>("LanguageManager");
-    registry.Register<LanguageTextComponent>("LanguageTextComponent")
-        .Field("mText", &LanguageTextComponent::mText)
-        .Field("ChineseText", &LanguageTextComponent::ChineseText)
-        .Field("EnglishText", &LanguageTextComponent::EnglishText)
-        .Field("TextArr", &LanguageTextComponent::TextArr)
-        .Field("TextArr2", &LanguageTextComponent::TextArr2);
-    registry.Register<LanguageImageComponent>("LanguageImageComponent")
-        .Field("mImage", &LanguageImageComponent::mImage)
-        .ResourceName("ChineseSprite", &LanguageImageComponent::ChineseSprite, "sprite")
-        .ResourceName("EnglishSprite", &LanguageImageComponent::EnglishSprite, "sprite");
+    registry.Register<LanguageTextComponent>("LanguageTextComponent");
+    registry.Register<LanguageImageComponent>("LanguageImageComponent");
 
     // Panels: the base first, since every panel keeps its fields.
     registry.Register<BasePanel>("BasePanel");
