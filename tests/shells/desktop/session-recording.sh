@@ -28,7 +28,11 @@ kill -TERM $a; wait $a
 n=$(frames "$reports/last-session.psrec")
 echo "3 s live: $n frames recorded"
 [ "$n" -gt 30 ] && [ "$n" -le 300 ] || { cat "$dir/a.out"; fail "expected about 180 frames in 3 s, found $n"; }
-grep -q "holding them to 60 a second\|frames held to 60" "$dir/a.out" || fail "the cap was not reported"
+# A session that reached the cap says it holds the frames there; on a loaded machine the frames may
+# never come that fast, and then nothing had to be held.
+if [ "$n" -ge 150 ]; then
+    grep -q "holding them to 60 a second\|frames held to 60" "$dir/a.out" || fail "the cap was not reported"
+fi
 readable "$reports/last-session.psrec"
 
 # 2. Two sessions from one home.
