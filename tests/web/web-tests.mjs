@@ -156,6 +156,8 @@ test("the page's host shell answers the host contract", async (t) => {
       return psHost.messages.slice(before);
     };
     return {
+      // The game asks for the profile itself as its panels are made (devhost has some).
+      firstChannel: psHost.messages.find((m) => m[0] === "callChannel"),
       channel: asked("onChannelInfo", ""),
       again: asked("onChannelInfo", ""),
       picture: asked("CustomizeImg", "slot1"),
@@ -165,7 +167,8 @@ test("the page's host shell answers the host contract", async (t) => {
       dialog: (asked("YinSiZhengCe", ""), document.getElementById("dialog").hidden),
     };
   });
-  assert.deepEqual(answers.channel, [["callChannel", JSON.stringify(profile)]], "the URL's profile first");
+  assert.deepEqual(answers.firstChannel, ["callChannel", JSON.stringify(profile)], "the URL's profile first");
+  assert.deepEqual(answers.channel, [["callChannel", ""]], "later requests reuse the profile");
   assert.deepEqual(answers.again, [["callChannel", ""]], "later requests reuse the profile");
   assert.deepEqual(answers.picture, [["callImgArr", "slot1_Qvr_"]], "no start picture given: the game keeps its own");
   assert.equal(answers.privacy.length, 1);
