@@ -25,6 +25,7 @@
 #include "game/host/QOperateFunction.h"
 #include "game/host/SceneTargets.h"
 #include "game/host/ScreenSurfaces.h"
+#include "game/input/WebTouchMessages.h"
 
 namespace ps::game {
 
@@ -35,13 +36,18 @@ namespace {
 
 using Inbound = void (*)(ClientIdeMessage&, const std::string&);
 
+// The page's touches go to the live touch-input override; a scene without one ignores them.
+void ToTouchInput(ClientIdeMessage& m, MessageId<std::string> id, const std::string& text) {
+    SendToFirst(m.world(), WebTouchMessages::kReceiverType, id.name, MessageId<std::string>::Pack(text));
+}
+
 struct InboundEntry {
     std::string_view name;
     Inbound call;
 };
 
 // callAbPath is left out: it takes a list of texts, which a one-text host message cannot carry.
-const std::array<InboundEntry, 20> kInbound = {{
+const std::array<InboundEntry, 24> kInbound = {{
     {"callMsg", [](ClientIdeMessage& m, const std::string& t) { m.callMsg(t); }},
     {"callFail", [](ClientIdeMessage& m, const std::string& t) { m.callFail(t); }},
     {"callChannel", [](ClientIdeMessage& m, const std::string& t) { m.callChannel(t); }},
@@ -62,6 +68,14 @@ const std::array<InboundEntry, 20> kInbound = {{
     {"AdjustCanvasScalers", [](ClientIdeMessage& m, const std::string& t) { m.AdjustCanvasScalers(t); }},
     {"ADDetailsShow", [](ClientIdeMessage& m, const std::string&) { m.ADDetailsShow(); }},
     {"AgentVivoAd", [](ClientIdeMessage& m, const std::string& t) { m.AgentVivoAd(t); }},
+    {WebTouchMessages::OnWebGLTouchStart.name,
+     [](ClientIdeMessage& m, const std::string& t) { ToTouchInput(m, WebTouchMessages::OnWebGLTouchStart, t); }},
+    {WebTouchMessages::OnWebGLTouchMove.name,
+     [](ClientIdeMessage& m, const std::string& t) { ToTouchInput(m, WebTouchMessages::OnWebGLTouchMove, t); }},
+    {WebTouchMessages::OnWebGLTouchEnd.name,
+     [](ClientIdeMessage& m, const std::string& t) { ToTouchInput(m, WebTouchMessages::OnWebGLTouchEnd, t); }},
+    {WebTouchMessages::OnWebGLTouchCancel.name,
+     [](ClientIdeMessage& m, const std::string& t) { ToTouchInput(m, WebTouchMessages::OnWebGLTouchCancel, t); }},
 }};
 
 const std::array<std::string_view, kInbound.size()> kInboundNames = [] {

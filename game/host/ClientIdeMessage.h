@@ -16,6 +16,7 @@
 //     hideIconNavite    -> "ADCanvasIconInfo"    "onCallNativeClose" (none)
 //     callSHowPP        -> "QPrivacyPolicy"      "openGame" / "showPPScene" (none)
 //     SetAutoVideoAd    -> "QAutomaticPollingAd" "OnChengeShow"      (the seconds text; show is true)
+//     OnWebGLTouchStart/Move/End/Cancel -> "QvWebGLTouchInputOverride", the same name ("id,x,y,timestamp")
 #include <deque>
 #include <span>
 #include <string>

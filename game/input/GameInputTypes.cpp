@@ -3,9 +3,11 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/UiTypes.h"
 #include "game/input/JoystickWebGL.h"
+#include "game/input/QvWebGLTouchInputOverride.h"
 #include "game/input/VariableJoystickShoot.h"
 #include "game/input/VariableJoystickShootWebGL.h"
 #include "game/input/VariableJoystickWebGL.h"
+#include "game/input/WebTouchMessages.h"
 
 namespace ps::game {
 
@@ -18,6 +20,7 @@ void RegisterGameInputTypes() {
     r.Register<JoystickWebGL>("JoystickWebGL");
     r.Register<VariableJoystickWebGL>("VariableJoystickWebGL");
     r.Register<VariableJoystickShootWebGL>("VariableJoystickShootWebGL");
+    r.Register<QvWebGLTouchInputOverride>(std::string(WebTouchMessages::kReceiverType));
 }
 
 } // namespace ps::game

@@ -1,5 +1,5 @@
 #pragma once
 namespace ps::game {
-// Registers the virtual sticks with the type registry.
+// Registers the virtual sticks and the web touch input with the type registry.
 void RegisterGameInputTypes();
 } // namespace ps::game

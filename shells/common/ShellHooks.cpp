@@ -17,10 +17,11 @@ constexpr int kScriptFinger = 9; // scripted taps use a finger of their own
 
 void SetScreenPointOf(ScreenPointOf f) { PointOf() = std::move(f); }
 
-ScriptHooks MakeShellHooks(GameRuntime& game, RunDriver& driver) {
+ScriptHooks MakeShellHooks(GameRuntime& game, RunDriver& driver, TouchFeed feed) {
     ScriptHooks h;
     // Keys and touches reach the recording through the input feed's observer.
-    auto feedTouch = [](int id, TouchPhase phase, float x, float y) { Input::FeedTouch(id, phase, {x, y}); };
+    TouchFeed feedTouch = feed ? std::move(feed)
+                               : [](int id, TouchPhase phase, float x, float y) { Input::FeedTouch(id, phase, {x, y}); };
     h.key = [](const std::string& name, bool down) {
         Input::FeedKey(name, down);
         return true;

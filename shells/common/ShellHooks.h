@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Math.h"
+#include "engine/input/Touch.h"
 #include "shells/common/ScriptRunner.h"
 
 namespace ps {
@@ -19,6 +20,9 @@ class GameRuntime;
 using ScreenPointOf = std::function<bool(SceneObject* object, Vec2& point)>;
 void SetScreenPointOf(ScreenPointOf f);
 
-ScriptHooks MakeShellHooks(GameRuntime& game, RunDriver& driver);
+// How scripted touches and taps reach the game: by default the input feed (Input::FeedTouch); a shell
+// whose touches come another way (the web page's touch messages) passes its own.
+using TouchFeed = std::function<void(int id, TouchPhase phase, float x, float y)>;
+ScriptHooks MakeShellHooks(GameRuntime& game, RunDriver& driver, TouchFeed feed = {});
 
 } // namespace ps::shell

@@ -21,6 +21,7 @@
 #include "engine/render/UiDrawList.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/window/web/WebCanvas.h"
+#include "game/input/WebTouchMessages.h"
 #include "shells/common/GameRuntime.h"
 #include "shells/common/Main.h"
 #include "shells/common/RunDriver.h"
@@ -148,7 +149,18 @@ int RunWeb(const Options& given) {
     // A replay gets its host messages from the recording; the page must not answer again.
     if (r.driver.replaying()) r.host = std::make_unique<LoggingHost>();
     else r.host = std::make_unique<WebHostBridge>();
-    ScriptHooks hooks = MakeShellHooks(*r.game, r.driver);
+    // Scripted touches and taps come the way the page's own do: as the game's touch messages.
+    HostBridge* host = r.host.get();
+    ScriptHooks hooks = MakeShellHooks(*r.game, r.driver, [host](int id, TouchPhase phase, float x, float y) {
+        const auto& m = phase == TouchPhase::Began   ? game::WebTouchMessages::OnWebGLTouchStart
+                        : phase == TouchPhase::Moved ? game::WebTouchMessages::OnWebGLTouchMove
+                        : phase == TouchPhase::Ended ? game::WebTouchMessages::OnWebGLTouchEnd
+                                                     : game::WebTouchMessages::OnWebGLTouchCancel;
+        char text[96];
+        std::snprintf(text, sizeof text, "%d,%.9g,%.9g,%lld", id, double(x), double(y),
+                      static_cast<long long>(emscripten_get_now()));
+        host->Post(std::string(m.name), text);
+    });
     r.driver.Attach(*r.game, *r.host, *r.clock, hooks);
     if (!r.game->Start(r.options, *r.host, error)) {
         std::fprintf(stderr, "pocketstrike: %s\n", error.c_str());

@@ -41,25 +41,72 @@
   }
 
   function wireInput(m) {
-    const touch = m.cwrap("ps_web_touch", null, ["number", "number", "number", "number"]);
+    const post = m.cwrap("ps_host_post", null, ["string", "string"]);
     const button = m.cwrap("ps_web_mouse_button", null, ["number", "number", "number", "number"]);
     const move = m.cwrap("ps_web_mouse_move", null, ["number", "number", "number", "number"]);
     const wheel = m.cwrap("ps_web_mouse_wheel", null, ["number", "number"]);
     const blur = m.cwrap("ps_web_blur", null, []);
-    const phases = { touchstart: 0, touchmove: 1, touchend: 2, touchcancel: 3 };
-    for (const type of Object.keys(phases)) {
+
+    // Touches go to the game as its four touch messages, "id,x,y,timestamp" in its screen pixels; the
+    // game keeps its own table of them. The fingers the game was told about, by id: their last position.
+    const down = new Map();
+    const MOUSE = 0; // the mouse is finger 0 while no finger is on the screen
+    let mouseDown = false;
+    function sendTouch(kind, id, x, y) {
+      if (kind === "Start") {
+        // While the host's card or a dialog is up a new finger is not the game's.
+        if (host.overlayUp()) return;
+        down.set(id, [x, y]);
+      } else {
+        if (!down.has(id)) return;
+        if (kind === "Move") down.set(id, [x, y]);
+        else down.delete(id);
+      }
+      post("OnWebGLTouch" + kind, id + "," + x + "," + y + "," + Date.now());
+    }
+    const kinds = { touchstart: "Start", touchmove: "Move", touchend: "End", touchcancel: "Cancel" };
+    for (const type of Object.keys(kinds)) {
       canvas.addEventListener(
         type,
         (e) => {
           e.preventDefault(); // no mouse events made up from touches, no scrolling or zoom
+          if (mouseDown) {
+            const [mx, my] = down.get(MOUSE) || [0, 0];
+            sendTouch("Cancel", MOUSE, mx, my);
+            mouseDown = false;
+          }
           for (const t of e.changedTouches) {
             const [x, y] = toGame(t.clientX, t.clientY);
-            touch(t.identifier | 0, phases[type], x, y);
+            sendTouch(kinds[type], t.identifier | 0, x, y);
           }
         },
         { passive: false }
       );
     }
+    canvas.addEventListener("mousedown", (e) => {
+      if (e.button !== 0 || down.size > 0) return;
+      const [x, y] = toGame(e.clientX, e.clientY);
+      sendTouch("Start", MOUSE, x, y);
+      mouseDown = down.has(MOUSE);
+    });
+    window.addEventListener("mousemove", (e) => {
+      if (!mouseDown) return;
+      const [x, y] = toGame(e.clientX, e.clientY);
+      sendTouch("Move", MOUSE, x, y);
+    });
+    window.addEventListener("mouseup", (e) => {
+      if (e.button !== 0 || !mouseDown) return;
+      const [x, y] = toGame(e.clientX, e.clientY);
+      sendTouch("End", MOUSE, x, y);
+      mouseDown = false;
+    });
+    window.addEventListener("blur", () => {
+      // Fingers and the button held when the page lost focus never see their end.
+      for (const [id, [x, y]] of [...down]) sendTouch("Cancel", id, x, y);
+      mouseDown = false;
+    });
+
+    // The mouse also goes to the game's own input as a mouse (the view turns with it).
     canvas.addEventListener("mousedown", (e) => {
       canvas.focus();
       const [x, y] = toGame(e.clientX, e.clientY);

@@ -13,6 +13,7 @@
 #include "engine/platform/FakeHost.h"
 #include "game/host/ClientIdeMessage.h"
 #include "game/host/HostTypes.h"
+#include "game/input/GameInputTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "game/state/GameSession.h"
 #include "game/ui/UiTypes.h"
@@ -22,9 +23,10 @@ namespace ps::game::testing {
 class HostFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The first scene also carries the language setting and the audio manager.
+        // The first scene also carries the language setting, the audio manager and the touch input.
         ps::RegisterAudioTypes();
         ps::game::RegisterUiTypes();
+        ps::game::RegisterGameInputTypes();
         RegisterHostTypes();
         Paths::SetAssets(PS_ASSETS_DIR);
         SceneLoader::ResetForTests();
