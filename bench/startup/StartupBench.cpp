@@ -5,7 +5,11 @@
 // alone, and the headless start with the navigation cache cold (a fresh cache folder each run)
 // against warm.
 //
-//     bench_startup [RUNS]      (default 9 counted runs of each, after one warm-up)
+//     bench_startup [RUNS] [OTHER_GAME]
+//
+// RUNS counted runs of each after one warm-up (default 9). OTHER_GAME, another build of the
+// game program (an older one, say), is timed in the same turns as a third program, so that a
+// change shows as two ratios against one floor measured in the same run.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -120,6 +124,7 @@ void Print(const char* what, const Series& s) {
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     const std::string game = PS_GAME_BINARY, floor = PS_FLOOR_BINARY;
+    const std::string other = argc > 2 ? argv[2] : "";
     const std::string font = ps::FontLocator::Find();
     if (font.empty()) {
         std::fprintf(stderr, "bench_startup: no UI font installed\n");
@@ -142,11 +147,12 @@ int main(int argc, char** argv) {
     const std::string save = (dir / "save.db").string();
 
     auto floorRun = [&] { return Spawn({floor, font, (dir / "floor.png").string()}, offscreen); };
-    auto gameRun = [&] {
-        return Spawn({game, "--scene", "scene01a", "--frames", "1", "--save", save, "--screenshot",
+    auto firstFrame = [&](const std::string& binary) {
+        return Spawn({binary, "--scene", "scene01a", "--frames", "1", "--save", save, "--screenshot",
                       (dir / "game.png").string()},
                      offscreen);
     };
+    auto gameRun = [&] { return firstFrame(game); };
     auto headless = [&](const std::string& cache) {
         return Spawn({game, "--headless", "--scene", "scene01a", "--frames", "0", "--save", save}, withCache(cache));
     };
@@ -161,11 +167,39 @@ int main(int argc, char** argv) {
     auto warmRun = [&] { return headless(warmCache); };
 
     std::printf("start-up, whole processes, %d runs of each after a warm-up (median, same run)\n", runs);
-    Pair first = Alternate(runs, gameRun, floorRun);
+    // With another build to compare, each turn runs it right after this one (the floor's run is
+    // the one both are divided by).
+    Series otherSeries;
+    std::vector<double> otherWall, otherCpu;
+    auto gameAndOther = [&] {
+        Run r = gameRun();
+        if (!other.empty()) {
+            Run o = firstFrame(other);
+            otherSeries.Add(o);
+            otherWall.push_back(o.wall);
+            otherCpu.push_back(o.cpu);
+        }
+        return r;
+    };
+    Pair first = Alternate(runs, gameAndOther, floorRun);
     Print("floor (window, GL, font, 200 glyphs, PNG)", first.b);
     Print("game: first frame of scene01a + PNG", first.a);
     std::printf("game first frame / floor: %.3fx wall, %.3fx cpu (target at most 1.5x)\n", Median(first.wallRatio),
                 Median(first.cpuRatio));
+    if (!other.empty()) {
+        // The warm-up turn is not counted.
+        otherSeries.wall.erase(otherSeries.wall.begin());
+        otherSeries.cpu.erase(otherSeries.cpu.begin());
+        otherWall.erase(otherWall.begin());
+        otherCpu.erase(otherCpu.begin());
+        std::vector<double> wallRatio, cpuRatio;
+        for (size_t i = 0; i < otherWall.size() && i < first.b.wall.size(); ++i) {
+            wallRatio.push_back(otherWall[i] / std::max(first.b.wall[i], 1e-9));
+            cpuRatio.push_back(otherCpu[i] / std::max(first.b.cpu[i], 1e-9));
+        }
+        Print(("other build: " + other.substr(other.find_last_of('/') + 1)).c_str(), otherSeries);
+        std::printf("other build first frame / floor: %.3fx wall, %.3fx cpu\n", Median(wallRatio), Median(cpuRatio));
+    }
 
     Pair nav = Alternate(runs, coldRun, warmRun);
     std::printf("headless start of scene01a (--headless --frames 0):\n");
@@ -176,5 +210,5 @@ int main(int argc, char** argv) {
 
     std::error_code ec;
     fs::remove_all(dir, ec);
-    return first.a.failed || first.b.failed || nav.a.failed || nav.b.failed ? 1 : 0;
+    return first.a.failed || first.b.failed || otherSeries.failed || nav.a.failed || nav.b.failed ? 1 : 0;
 }

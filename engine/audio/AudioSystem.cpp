@@ -23,6 +23,13 @@ void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {
     device_ = device ? std::move(device) : std::make_unique<NullAudioDevice>();
 }
 
+std::unique_ptr<AudioDevice> AudioSystem::ReleaseDevice() {
+    StopAll();
+    std::unique_ptr<AudioDevice> old = std::move(device_);
+    device_ = std::make_unique<NullAudioDevice>();
+    return old;
+}
+
 void AudioSystem::StopAll() {
     for (const Voice& v : voices_) device_->Stop(v.deviceVoice);
     voices_.clear();

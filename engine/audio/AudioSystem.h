@@ -31,6 +31,8 @@ public:
     AudioDevice& device() { return *device_; }
     // Stops every voice on the old device first.
     void SetDevice(std::unique_ptr<AudioDevice> device);
+    // Stops every voice and hands the device back, the null device taking its place.
+    std::unique_ptr<AudioDevice> ReleaseDevice();
     int maxVoices() const { return maxVoices_; }
     void SetMaxVoices(int count) { maxVoices_ = count < 1 ? 1 : count; }
     size_t voiceCount() const { return voices_.size(); }

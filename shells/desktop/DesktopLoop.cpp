@@ -32,6 +32,7 @@
 #include "shells/hostshell/DesktopHostShell.h"
 #include "game/combat/DesktopControls.h"
 #ifdef PS_HAVE_SDL_AUDIO
+#include "engine/audio/sdl/AudioCloser.h"
 #include "engine/audio/sdl/SdlAudioDevice.h"
 #endif
 
@@ -121,7 +122,8 @@ int RunDesktop(const Options& given) {
         SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
     });
 
-    const bool fixedStep = options.frames >= 0 || driver.scripted() || driver.replaying();
+    // Known from the options, not from the driver: its script runner only exists after Attach.
+    const bool fixedStep = options.frames >= 0 || !options.script.empty() || driver.replaying();
     ShellClock clock(fixedStep ? ShellClock::Mode::Simulated : ShellClock::Mode::Live, Clock::System().Now());
     ScopedClock useClock(clock);
 
@@ -166,6 +168,17 @@ int RunDesktop(const Options& given) {
     if (limiter.limiting())
         Log::Info("no vsync: frames held to " + std::to_string(options.frameCap) + " a second");
     auto seconds = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
+
+#ifdef PS_HAVE_SDL_AUDIO
+    // Once the run is over, the sound output is let go of at once and closes while the program
+    // finishes (the last screenshot, the save, the teardown) rather than after it.
+    AudioCloser audioClose;
+    auto closeAudio = [&] {
+        if (auto* audio = game.world().GetSystem<AudioSystem>()) audioClose.Close(audio->ReleaseDevice());
+    };
+#else
+    auto closeAudio = [] {};
+#endif
 
     FrameOverlay overlay;
     UiDrawList ui;
@@ -247,16 +260,21 @@ int RunDesktop(const Options& given) {
         ++frame;
         bool last = options.frames >= 0 ? frame >= options.frames : (driver.done() && (driver.scripted() || driver.replaying()));
         if (last) {
+            closeAudio();
             if (!options.screenshot.empty() && !window->SaveScreenshot(options.screenshot))
                 std::fprintf(stderr, "pocketstrike: could not write %s\n", options.screenshot.c_str());
             break;
         }
         window->Swap();
     }
+    closeAudio();
     int code = driver.Finish(0);
     game.Shutdown();
     game::DesktopControls::SetPointerCaptureHandler({});
     SDL_SetRelativeMouseMode(SDL_FALSE);
+#ifdef PS_HAVE_SDL_AUDIO
+    audioClose.Wait(); // before SDL's video and SDL itself go
+#endif
     rendererOwner.reset(); // GL objects go before their context
     window.reset();
     SDL_Quit();

@@ -1,4 +1,5 @@
 #include "engine/audio/sdl/SdlAudioDevice.h"
+#include "engine/audio/sdl/AudioCloser.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -79,6 +80,30 @@ TEST_F(SdlAudioDeviceTest, MoreSoundsThanChannelsDropTheOldestOnTheMixer) {
     EXPECT_TRUE(source->isPlaying());
     world.Frame(1.1f);
     EXPECT_FALSE(source->isPlaying());
+}
+
+// A device let go of with its voices still sounding is closed for good once the closer is done:
+// the mixer opens again, which it refuses while the old device is open.
+TEST_F(SdlAudioDeviceTest, ReleasedDeviceClosesOnTheCloserThread) {
+    World world;
+    auto* audio = world.AddSystem<AudioSystem>(OpenDesktopAudioDevice(4), 4);
+    ASSERT_FALSE(audio->device().isNull());
+    world.CreateObject("Gun")->AddComponent<AudioSource>()->PlayOneShot(Tone(1.0f));
+    ASSERT_EQ(audio->voiceCount(), 1u);
+    {
+        AudioCloser closer;
+        closer.Close(audio->ReleaseDevice());
+        EXPECT_TRUE(audio->device().isNull());
+        EXPECT_EQ(audio->voiceCount(), 0u);
+        closer.Close(audio->ReleaseDevice()); // the null device left behind: nothing to close
+        closer.Wait();
+        std::string error;
+        auto again = SdlAudioDevice::Open(4, error);
+        EXPECT_TRUE(again) << error;
+        closer.Close(std::move(again));
+    } // the closer's end waits for the second close
+    std::string error;
+    EXPECT_TRUE(SdlAudioDevice::Open(4, error)) << error;
 }
 
 TEST(SdlAudioDevice, FailedOpenFallsBackToTheNullDeviceWithAWarning) {
