@@ -27,6 +27,11 @@ struct RoutineState {
     std::function<bool()> until;
     coro::coroutine_handle<> current; // innermost frame to resume
     bool done = false;
+    // Set when a routine suspends only to hand over to another frame of the same routine (a nested
+    // routine starting, or one ending back into its parent): the resume loop goes on with `current`.
+    // Handing over this way, rather than by returning the next handle from await_suspend, keeps the
+    // call stack flat without needing tail calls (which the web build's target lacks).
+    bool transfer = false;
     long armedFrame = -1; // a NextFrame wait set in frame F resumes in a later frame
 };
 
@@ -41,14 +46,14 @@ public:
         coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
+            void await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
                 promise_type& p = h.promise();
                 if (p.parent) {
                     p.state->current = p.parent;
-                    return p.parent;
+                    p.state->transfer = true;
+                    return;
                 }
                 if (p.state) p.state->done = true;
-                return coro::noop_coroutine();
             }
             void await_resume() noexcept {}
         };
@@ -78,13 +83,13 @@ public:
     // co_await on a routine runs it as a nested step of the awaiting one.
     bool await_ready() const noexcept { return !h_ || h_.done(); }
     template <class P>
-    coro::coroutine_handle<> await_suspend(coro::coroutine_handle<P> parent) noexcept {
+    void await_suspend(coro::coroutine_handle<P> parent) noexcept {
         promise_type& p = h_.promise();
         p.parent = parent;
         p.state = parent.promise().state;
         p.state->current = h_;
         p.state->wait = WaitKind::None;
-        return h_;
+        p.state->transfer = true;
     }
     void await_resume() const noexcept {}
 
@@ -95,6 +100,15 @@ private:
     }
     Handle h_;
 };
+
+// Resumes a routine's innermost frame and goes on through every hand-over between its nested
+// frames, until it waits or ends. The one way the scheduler resumes a routine.
+inline void ResumeRoutine(RoutineState& state) {
+    do {
+        state.transfer = false;
+        state.current.resume();
+    } while (state.transfer && !state.done);
+}
 
 namespace detail {
 double ScaledNow();

@@ -334,7 +334,7 @@ RoutineId World::StartRoutine(Behaviour* owner, Routine routine) {
     RoutineId id = raw->id;
     // Runs at once up to its first wait.
     raw->running = true;
-    raw->state.current.resume();
+    ResumeRoutine(raw->state);
     raw->running = false;
     if (raw->state.done || raw->dead) KillRoutine(raw);
     return id;
@@ -404,7 +404,7 @@ void World::RunRoutines(bool physicsTick) {
         s.wait = WaitKind::None;
         s.until = nullptr;
         e->running = true;
-        s.current.resume();
+        ResumeRoutine(s);
         e->running = false;
         if (s.done || e->dead) KillRoutine(e);
     }

@@ -1,6 +1,9 @@
 #include "engine/level/MapLayout.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -24,9 +27,19 @@ std::vector<std::string_view> Words(std::string_view s) {
     return out;
 }
 
+// A plain decimal number, the whole text used (no blanks, no '+', no hex). strtof rather than
+// std::from_chars: the web build's library has no floating-point from_chars.
 bool ToFloat(std::string_view s, float& out) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+    if (s.empty() || s.front() == '+' || std::isspace(static_cast<unsigned char>(s.front()))) return false;
+    for (char c : s)
+        if (c == 'x' || c == 'X') return false;
+    const std::string text(s);
+    char* end = nullptr;
+    errno = 0;
+    const float v = std::strtof(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || errno == ERANGE) return false;
+    out = v;
+    return true;
 }
 
 bool ToInt(std::string_view s, int& out) {

@@ -22,7 +22,8 @@ struct AtlasSprite {
 
 class SpriteAtlas : public GrowingAtlas {
 public:
-    explicit SpriteAtlas(SpriteLibrary& library, int width = 1024, int height = 1024, int maxHeight = 4096);
+    // 2048 wide: a full-screen picture of 1280x720 or 1920x1080 (the key art, a host's start picture) fits.
+    explicit SpriteAtlas(SpriteLibrary& library, int width = 2048, int height = 1024, int maxHeight = 4096);
 
     void BeginFrame();
     // A block of white texels: plain shapes sample here, so every UI pixel reads the atlas the

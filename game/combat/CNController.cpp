@@ -20,6 +20,7 @@
 #include "game/state/WeaponCatalogue.h"
 #include "game/ui/HudToast.h"
 #include "game/ui/LanguageManager.h"
+#include "game/ui/UIManager.h"
 
 namespace ps::game {
 
@@ -251,8 +252,8 @@ void CNController::Die() {
     for (LineRenderer* r : owner()->GetComponentsInChildren<LineRenderer>(true)) r->SetEnabled(false);
     for (const char* tag : {"Enemy1", "Enemy2", "Enemy3"})
         for (SceneObject* enemy : world().FindAllWithTag(tag)) CombatMessages::stopAttack.Send(*enemy);
-    // The lost panel arrives with the end-of-level panels; until then the call is logged.
     Log::Info("CNController: the player died, show LostPanel");
+    UIManager::Instance().ShowPanel("LostPanel");
 }
 
 void CNController::resetHP() {

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/platform/HostBridge.h"
@@ -36,10 +39,18 @@ std::string Decimal(int value) { return std::to_string(value); }
 
 // Shortest text that reads back as the same float ("0", "1.5"), as a plain decimal number.
 std::string PlainNumber(float value) {
+    // The fewest decimals that read back as the same float (std::to_chars has no floating-point
+    // form in the web build's library).
     std::array<char, 64> buf{};
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed);
-    if (res.ec != std::errc()) return "0";
-    return std::string(buf.data(), res.ptr);
+    if (!std::isfinite(value)) {
+        std::snprintf(buf.data(), buf.size(), "%f", double(value));
+        return std::string(buf.data());
+    }
+    for (int decimals = 0; decimals <= 60; ++decimals) {
+        std::snprintf(buf.data(), buf.size(), "%.*f", decimals, double(value));
+        if (std::strtof(buf.data(), nullptr) == value) break;
+    }
+    return std::string(buf.data());
 }
 
 constexpr std::array<std::string_view, 8> kAudioNames = {"PlayMusic", "PlaySound", "OpenMusic", "OpenSound",

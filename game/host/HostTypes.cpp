@@ -3,7 +3,12 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/host/ClientIdeMessage.h"
 #include "game/host/DevHostPanel.h"
+#include "game/host/AdBtnAnime.h"
+#include "game/host/AdShowIcon.h"
+#include "game/host/QADMask.h"
+#include "game/host/QAutomaticPollingAd.h"
 #include "game/host/QOperateFunction.h"
+#include "game/host/QPrivacyPolicy.h"
 
 namespace ps::game {
 
@@ -16,6 +21,14 @@ void RegisterHostTypes() {
     r.Register<ClientIdeMessage>("ClientIdeMessage");
     r.Register<DevHostPanel>("DevHostPanel");
     r.Register<QOperateFunction>("QOperateFunction");
+    // Host answers find these by their registered names (HostTargets).
+    r.Register<QADMask>(std::string(HostTargets::QADMask.name));
+    r.Register<QAutomaticPollingAd>(std::string(HostTargets::QAutomaticPollingAd.name));
+    r.Register<QPrivacyPolicy>(std::string(HostTargets::QPrivacyPolicy.name));
+    r.Register<AdBtnAnime>("AdBtnAnime");
+    r.Register<AdShowIcon>("AdShowIcon");
+    r.Register<AdShowSideBar>("AdShowSideBar");
+    r.Register<AdShowTurn>("AdShowTurn");
 }
 
 } // namespace ps::game

@@ -1,5 +1,6 @@
 #include "shells/common/Script.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -65,7 +66,9 @@ const std::vector<std::pair<std::string, Shape>>& Verbs() {
         {"timescale", {1, 1, "timescale V"}},
         {"expect-log", {1, -1, "expect-log TEXT"}},
         {"expect-sent", {1, -1, "expect-sent NAME [PARAM]"}},
+        {"store", {3, -1, "store KEY int|float|text VALUE (a KEY with spaces in double quotes)"}},
         {"expect-store", {2, -1, "expect-store KEY VALUE"}},
+        {"expect-absent", {1, 1, "expect-absent PATH"}},
         {"expect-scene", {1, 1, "expect-scene NAME"}},
         {"expect-active", {2, 2, "expect-active PATH true|false"}},
         {"expect-text", {2, -1, "expect-text PATH TEXT"}},
@@ -76,6 +79,28 @@ const std::vector<std::pair<std::string, Shape>>& Verbs() {
         {"wait", {0, 0, "wait (does nothing; holds a time)"}},
     };
     return v;
+}
+
+// "store": the key (in double quotes when it has spaces), the kind and the value (the rest of the
+// line for a text) as three arguments; false when the line has no such shape.
+bool StoreArgs(const std::string& rest, std::vector<std::string>& args) {
+    std::string key, tail;
+    if (!rest.empty() && rest[0] == '"') {
+        const size_t close = rest.find('"', 1);
+        if (close == std::string::npos || close == 1) return false;
+        key = rest.substr(1, close - 1);
+        tail = rest.substr(close + 1);
+        if (!tail.empty() && !std::isspace(static_cast<unsigned char>(tail[0]))) return false;
+    } else {
+        const std::vector<std::string> w = Words(rest);
+        if (w.empty()) return false;
+        key = w[0];
+        tail = After(rest, 1);
+    }
+    const std::vector<std::string> w = Words(tail);
+    if (w.size() < 2) return false;
+    args = {key, w[0], w[0] == "text" ? After(tail, 1) : w[1]};
+    return w[0] == "text" || w.size() == 2;
 }
 
 const Shape* FindVerb(const std::string& verb) {
@@ -137,6 +162,10 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
             error("unknown step '" + step.verb + "'");
             continue;
         }
+        if (step.verb == "store" && !StoreArgs(step.rest, step.args)) {
+            error("'store' wants: " + std::string(shape->usage));
+            continue;
+        }
         int n = int(step.args.size());
         if (n < shape->min || (shape->max >= 0 && n > shape->max)) {
             error("'" + step.verb + "' wants: " + shape->usage);
@@ -167,6 +196,11 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
             for (size_t i = 1; i < step.args.size(); ++i) ok = ok && number(i, -kFar, kFar);
         } else if (step.verb == "expect-active") {
             ok = step.args[1] == "true" || step.args[1] == "false";
+        } else if (step.verb == "store") {
+            const std::string& kind = step.args[1];
+            // Stored as int or float by the runner: the number must fit.
+            ok = kind == "text" || (kind == "float" && number(2, -3.0e38, 3.0e38)) ||
+                 (kind == "int" && number(2, -2147483648.0, 2147483647.0) && num == std::floor(num));
         }
         if (!ok) {
             error("bad arguments for '" + step.verb + "': wants " + shape->usage);

@@ -4,6 +4,9 @@
 //     at 1.5 host callChannel {"channelName": "test"}
 //     +0.5 expect-sent onChannelInfo
 //     answer TestADShowVideo callMsg ok
+//     answer CustomizeImg callImgArr {param}_Qvr_      ({param}: the parameter of the command answered)
+//     store "Agree to the privacy policy" text Agreed
+//     expect-absent UICanvas/LostPanel
 //     tap Canvas/MainPanel/PlayButton
 // "at T" / "+T" may stand alone on a line (the following steps run then) or before a step.
 // Run time is unscaled: a paused game (time scale 0) still reaches its steps.

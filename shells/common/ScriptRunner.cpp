@@ -18,11 +18,20 @@ ScriptRunner::ScriptRunner(std::string fileName, std::vector<ScriptStep> steps, 
         if (d != HostBridge::Direction::Outbound) return;
         sent_.push_back({std::string(name), std::string(text)});
         for (const Answer& a : answers_)
-            if (a.command == name) host_.Post(a.message, a.text);
+            if (a.command == name) host_.Post(a.message, WithParam(a.text, text));
     });
 }
 
 ScriptRunner::~ScriptRunner() { host_.RemoveObserver(observer_); }
+
+std::string ScriptRunner::WithParam(const std::string& answer, std::string_view parameter) {
+    static constexpr std::string_view kParam = "{param}";
+    std::string out;
+    size_t from = 0;
+    for (size_t at; (at = answer.find(kParam, from)) != std::string::npos; from = at + kParam.size())
+        out.append(answer, from, at - from).append(parameter);
+    return out.append(answer, from, std::string::npos);
+}
 
 void ScriptRunner::Fail(const ScriptStep& s, const std::string& expected, const std::string& found) {
     ++failures_;
@@ -138,6 +147,15 @@ void ScriptRunner::Run(const ScriptStep& s) {
                 return;
             }
         Fail(s, a[0] + " = " + value, "no such key");
+    } else if (s.verb == "store") {
+        SaveStore& store = game_.store();
+        if (a[1] == "int") store.SetInt(a[0], std::atoi(a[2].c_str()));
+        else if (a[1] == "float") store.SetFloat(a[0], std::strtof(a[2].c_str(), nullptr));
+        else store.SetString(a[0], a[2]);
+        store.Save();
+    } else if (s.verb == "expect-absent") {
+        if (SceneObject* o = FindAny(a[0]))
+            Fail(s, "no object at " + a[0], o->activeInHierarchy() ? "an active object" : "an inactive object");
     } else if (s.verb == "expect-scene") {
         if (game_.world().sceneName() != a[0]) Fail(s, "scene " + a[0], "scene " + game_.world().sceneName());
     } else if (s.verb == "expect-active") {

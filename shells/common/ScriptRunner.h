@@ -54,6 +54,8 @@ public:
 
 private:
     void Run(const ScriptStep& s);
+    // An answer text with every "{param}" replaced by the parameter of the command it answers.
+    static std::string WithParam(const std::string& answer, std::string_view parameter);
     void Fail(const ScriptStep& s, const std::string& expected, const std::string& found);
     SceneObject* FindAny(const std::string& path) const;
     std::optional<std::string> TextOf(SceneObject* o) const;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
 #include "engine/platform/FakeHost.h"
+#include "game/state/Static.h"
 #include "shells/common/GameRuntime.h"
 
 namespace fs = std::filesystem;
@@ -82,11 +84,17 @@ protected:
 TEST_F(AllContentTest, EverySceneLoadsWithoutAWarning) {
     const auto scenes = FilesUnder(fs::path(Paths::Assets()) / "scenes", ".json");
     ASSERT_FALSE(scenes.empty());
+    // Scenes that pass on by themselves, and the scene they are on after a second: the first scene's
+    // router goes to the start scene, and the classic loading scene loads Static.sceneName.
+    const std::map<std::string, std::string> passesOn = {{"QPrivacyPolicy", "start"}, {"loading", "menu"}};
     bool started = false;
     for (const std::string& scene : scenes) {
         if (scene == "build") continue; // the build list, not a scene
         SCOPED_TRACE(scene);
         LogCapture log;
+        // What the flow has set before these scenes are entered: the level to re-enter, the next scene.
+        if (started) runtime.store().SetString("LevelSceneName", "scene01a");
+        game::Static::sceneName = "menu";
         if (!started) {
             StartOn(scene);
             started = true;
@@ -94,7 +102,8 @@ TEST_F(AllContentTest, EverySceneLoadsWithoutAWarning) {
             ASSERT_TRUE(SceneLoader::LoadScene(scene));
             for (int i = 0; i < 60; ++i) runtime.Step(1 / 60.f);
         }
-        EXPECT_EQ(runtime.world().sceneName(), scene);
+        const auto next = passesOn.find(scene);
+        EXPECT_EQ(runtime.world().sceneName(), next == passesOn.end() ? scene : next->second);
         const auto problems = Problems(log);
         EXPECT_TRUE(problems.empty()) << "scene " << scene << ":" << Joined(problems);
     }

@@ -160,6 +160,8 @@ TEST_F(VideoAnswerTest, ShortcutPrivacyAndAdParameterAnswers) {
 }
 
 TEST_F(VideoAnswerTest, MessagesWhoseScreenIsMissingLogAndStop) {
+    // The first scene's consent router is a screen these messages would reach: take it away first.
+    if (SceneObject* router = world.Find("QPrivacyPolicy")) world.Destroy(router);
     struct Case {
         std::string name, text;
         LogLevel level;

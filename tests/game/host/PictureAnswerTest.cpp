@@ -50,15 +50,16 @@ TEST_F(PictureAnswerTest, HostPixelsAreDecodedWithTheirPivotAtTheCentre) {
     host.Answer("callImgArr", "1_Qvr_" + PngBase64());
     ASSERT_EQ(answers.size(), 1u);
     ASSERT_NE(answers[0].second, nullptr);
-    EXPECT_EQ(answers[0].second->width(), 256);
-    EXPECT_EQ(answers[0].second->height(), 144);
+    // The start picture (the key art) is 1280x720.
+    EXPECT_EQ(answers[0].second->width(), 1280);
+    EXPECT_EQ(answers[0].second->height(), 720);
     EXPECT_EQ(answers[0].second->pivot, Vec2(0.5f, 0.5f));
     // Registered for drawing under a name per index, so the next picture for that screen replaces it.
     EXPECT_EQ(answers[0].second->sprite, "HostPicture/1");
     int w = 0, h = 0;
     EXPECT_TRUE(SpriteLibrary::Instance().Size("HostPicture/1", w, h));
-    EXPECT_EQ(w, 256);
-    EXPECT_EQ(h, 144);
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 720);
 
     Ask(1);
     host.Answer("callImgArr", "77_Qvr_" + PngBase64());

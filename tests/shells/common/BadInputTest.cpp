@@ -247,6 +247,21 @@ TEST(Script, BlanksNumbersAndTimesThatNoRunReaches) {
         {"clock +1e300", "bad arguments"},
         {"clock ++5", "bad arguments"},
         {"expect-position A 0 0 inf", "bad arguments"},
+        {"store K int 5", nullptr},
+        {"store K float -0.5", nullptr},
+        {"store K text two words", nullptr},
+        {"store \"Agree to the privacy policy\" text Agreed", nullptr},
+        {"store K int 5.5", "bad arguments"},
+        {"store K int 99999999999", "bad arguments"},
+        {"store K float 1e300", "bad arguments"},
+        {"store K bool 1", "bad arguments"},
+        {"store K int 5 6", "'store' wants"},
+        {"store K int", "'store' wants"},
+        {"store \"unclosed text x", "'store' wants"},
+        {"store \"\" text x", "'store' wants"},
+        {"store \"K\"text x", "'store' wants"},
+        {"expect-absent", "wants"},
+        {"expect-absent A B", "wants"},
     };
     for (const Case& c : cases) {
         auto p = ParseScript(c.text, "s.txt");
@@ -264,6 +279,10 @@ TEST(Script, BlanksNumbersAndTimesThatNoRunReaches) {
     auto p = ParseScript(many, "s.txt");
     ASSERT_FALSE(p.errors.empty());
     EXPECT_EQ(p.errors[0].rfind("s.txt:25: ", 0), 0u) << p.errors[0];
+    // A quoted key keeps its spaces; a text value is the rest of the line.
+    p = ParseScript("store \"Agree to the privacy policy\" text Agreed at last", "s.txt");
+    ASSERT_EQ(p.steps.size(), 1u);
+    EXPECT_EQ(p.steps[0].args, (std::vector<std::string>{"Agree to the privacy policy", "text", "Agreed at last"}));
     // The words of a step split on the blanks trimming knows.
     p = ParseScript("at 2\vkey\fleft shift\tdown", "s.txt");
     ASSERT_TRUE(p.errors.empty()) << p.errors.front();
