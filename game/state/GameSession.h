@@ -23,6 +23,7 @@ namespace ps::game {
 class BrawnManager;
 class BKMusic;
 class CNController;
+class ObjectPooler;
 
 struct GameSession {
     // What Static::resetParam starts again for each new game: score, rounds, grenades and level.
@@ -49,6 +50,9 @@ struct GameSession {
     Ref<Text> textScore, textHP, textAmmo, textLevel, textEnemy;
     Ref<SceneObject> rectHP; // the health bar's fill, scaled horizontally
     float fireRateValue = 0; // the look's recoil pitch in degrees
+
+    // The object pool of the level being played (replaced by the next level's pool).
+    Ref<ObjectPooler> pooler;
 
     // The weapon switcher: the slot in hand (kept across levels) and the weapon object in hand.
     int currentIndexWeapon = 0;
