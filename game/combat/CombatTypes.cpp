@@ -10,8 +10,12 @@
 #include "game/combat/DesktopControls.h"
 #include "game/combat/MyBullet.h"
 #include "game/combat/ObjectPooler.h"
+#include "game/combat/Pistol.h"
+#include "game/combat/ShotGun.h"
 #include "game/combat/PlayerControl.h"
 #include "game/combat/TextEffect.h"
+#include "game/combat/TwoGun.h"
+#include "game/combat/WeaponPistolAndScar.h"
 #include "game/combat/WiggleEffect.h"
 
 namespace ps::game {
@@ -31,6 +35,10 @@ void RegisterCombatTypes() {
     r.Register<DeActive>("DeActive");
     r.Register<TextEffect>("TextEffect");
     r.Register<WiggleEffect>("WiggleEffect");
+    r.Register<Pistol>("Pistol");
+    r.Register<WeaponPistolAndScar>("WeaponPistolAndScar");
+    r.Register<TwoGun>("TwoGun");
+    r.Register<ShotGun>("ShotGun");
 }
 
 } // namespace ps::game

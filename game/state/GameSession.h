@@ -54,6 +54,15 @@ struct GameSession {
     // The object pool of the level being played (replaced by the next level's pool).
     Ref<ObjectPooler> pooler;
 
+    // The ammunition offer a weapon asks for when it runs dry: up while gunsBool is set (the offer
+    // panel clears it when it hides), for the weapon identifier str, with its message text.
+    struct AmmoOffer {
+        bool gunsBool = false;
+        std::string str;
+        std::string message;
+    };
+    AmmoOffer offer;
+
     // The weapon switcher: the slot in hand (kept across levels) and the weapon object in hand.
     int currentIndexWeapon = 0;
     Ref<SceneObject> currentWeapon;
