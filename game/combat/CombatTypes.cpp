@@ -8,6 +8,8 @@
 #include "game/combat/CombatLayers.h"
 #include "game/combat/DeActive.h"
 #include "game/combat/DesktopControls.h"
+#include "game/combat/Grenade.h"
+#include "game/combat/Knife.h"
 #include "game/combat/MyBullet.h"
 #include "game/combat/ObjectPooler.h"
 #include "game/combat/Pistol.h"
@@ -39,6 +41,8 @@ void RegisterCombatTypes() {
     r.Register<WeaponPistolAndScar>("WeaponPistolAndScar");
     r.Register<TwoGun>("TwoGun");
     r.Register<ShotGun>("ShotGun");
+    r.Register<Knife>("Knife");
+    r.Register<Grenade>("Grenade");
 }
 
 } // namespace ps::game

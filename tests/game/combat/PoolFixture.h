@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "game/combat/CombatLayers.h"
 #include "game/combat/CombatMessages.h"
 #include "game/combat/CombatTypes.h"
 #include "game/combat/ObjectPooler.h"
@@ -46,6 +47,12 @@ protected:
         RegisterGameInputTypes();
         RegisterCombatTypes();
         world.AddSystem<EffectSystem>();
+    }
+
+    // The player on its own layer, which the player's projectiles do not touch.
+    void Build() {
+        PlayerFixture::Build();
+        player->SetLayer(kPlayerLayer);
     }
 
     // A pool of these items, filled now.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/AnimTypes.h"
+#include "engine/anim/EffectSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/content/SceneLoader.h"
@@ -42,6 +43,7 @@ protected:
         RegisterGameInputTypes();
         RegisterCombatTypes();
         world.AddSystem<ContentSystem>();
+        world.AddSystem<EffectSystem>(); // the pool's dust and blood
         SceneLoader::ResetForTests();
         GameSession::Reset();
         DeviceLanguage::SetOverride(language);
