@@ -8,6 +8,9 @@
 #include "game/combat/CombatLayers.h"
 #include "game/combat/DeActive.h"
 #include "game/combat/DesktopControls.h"
+#include "game/combat/GameButton.h"
+#include "game/combat/GamePanel.h"
+#include "game/combat/GameScene.h"
 #include "game/combat/Grenade.h"
 #include "game/combat/Knife.h"
 #include "game/combat/MyBullet.h"
@@ -17,6 +20,7 @@
 #include "game/combat/PlayerControl.h"
 #include "game/combat/TextEffect.h"
 #include "game/combat/TwoGun.h"
+#include "game/combat/WeaponManager.h"
 #include "game/combat/WeaponPistolAndScar.h"
 #include "game/combat/WiggleEffect.h"
 
@@ -43,6 +47,10 @@ void RegisterCombatTypes() {
     r.Register<ShotGun>("ShotGun");
     r.Register<Knife>("Knife");
     r.Register<Grenade>("Grenade");
+    r.Register<WeaponManager>("WeaponManager");
+    r.Register<GameButton>("GameButton");
+    r.Register<GamePanel>("GamePanel");
+    r.Register<GameScene>("GameScene");
 }
 
 } // namespace ps::game
