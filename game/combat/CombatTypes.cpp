@@ -12,6 +12,7 @@
 #include "game/combat/GamePanel.h"
 #include "game/combat/GameScene.h"
 #include "game/combat/Grenade.h"
+#include "game/combat/Item.h"
 #include "game/combat/Knife.h"
 #include "game/combat/MyBullet.h"
 #include "game/combat/ObjectPooler.h"
@@ -51,6 +52,7 @@ void RegisterCombatTypes() {
     r.Register<GameButton>("GameButton");
     r.Register<GamePanel>("GamePanel");
     r.Register<GameScene>("GameScene");
+    r.Register<Item>("Item");
 }
 
 } // namespace ps::game
