@@ -13,10 +13,13 @@
 #include "engine/level/MapLayout.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/FakeHost.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/combat/CombatTypes.h"
 #include "game/combat/DesktopControls.h"
+#include "game/host/HostTypes.h"
 #include "game/input/GameInputTypes.h"
 #include "game/input/VariableJoystickShoot.h"
 #include "game/ui/AudioEffect.h"
@@ -42,12 +45,18 @@ protected:
         game::RegisterUiTypes();
         RegisterGameInputTypes();
         RegisterCombatTypes();
+        RegisterHostTypes();
+        HostBridge::SetCurrent(&host);
         world.AddSystem<ContentSystem>();
         world.AddSystem<EffectSystem>(); // the pool's dust and blood
         SceneLoader::ResetForTests();
         GameSession::Reset();
         DeviceLanguage::SetOverride(language);
         Input::FeedMousePresent(true);
+        // The host receiver comes from the first scene and stays, as in the game.
+        Json first = {{"objects", Json::array({{{"name", "ClientIdeMessage"},
+                                                {"components", Json::array({{{"type", "ClientIdeMessage"}}})}}})}};
+        ASSERT_TRUE(SceneLoader::LoadNow("first", -1, first));
         LogCapture log;
         ASSERT_TRUE(SceneLoader::LoadSceneNow("scene01a"));
         world.Frame(1 / 60.f);
@@ -60,11 +69,13 @@ protected:
     void TearDown() override {
         DesktopControls::SetPointerCaptured(false);
         DeviceLanguage::ClearOverride();
+        HostBridge::SetCurrent(nullptr);
         PlayerFixture::TearDown();
     }
     Vec3 Cell(int col, int row) const { return map.CellCentre(col, row); }
 
     MapLayout map;
+    FakeHost host;
     const char* language = "en";
 };
 
@@ -136,7 +147,7 @@ TEST_F(SceneWalkTest, AScriptedWalkReachesTheWaypointWithoutFallingThroughTheFlo
     ASSERT_NE(target, nullptr);
     float lowest = 1e9f;
     int frame = 0;
-    SceneObject* rig = world.Find("Player/MainCamera/Weapons/Rig");
+    SceneObject* rig = world.Find("Player/MainCamera/WeaponAnim/Rig");
     ASSERT_NE(rig, nullptr);
     float bobLow = 1e9f, bobHigh = -1e9f;
     for (const Vec3& goal : route) {
