@@ -8,6 +8,7 @@
 #include "game/combat/CombatLayers.h"
 #include "game/combat/DeActive.h"
 #include "game/combat/DesktopControls.h"
+#include "game/combat/DesktopWeaponKeys.h"
 #include "game/combat/GameButton.h"
 #include "game/combat/GamePanel.h"
 #include "game/combat/GameScene.h"
@@ -53,6 +54,7 @@ void RegisterCombatTypes() {
     r.Register<GamePanel>("GamePanel");
     r.Register<GameScene>("GameScene");
     r.Register<Item>("Item");
+    r.Register<DesktopWeaponKeys>("DesktopWeaponKeys");
 }
 
 } // namespace ps::game
