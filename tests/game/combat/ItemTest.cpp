@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "game/combat/Item.h"
@@ -98,6 +99,35 @@ TEST_F(ItemTest, AnEnemyPassingLeavesItAndItTurns) {
     ASSERT_TRUE(still);
     EXPECT_EQ(Static::bullet[1], before);
     EXPECT_NEAR(item->transform().eulerAngles().y, 30, 1.5f) << "30 degrees a second";
+}
+
+
+TEST_F(ItemTest, TheShippedPickupsLoadAsTheirKind) {
+    struct Case {
+        const char* path;
+        ItemType type;
+    } cases[] = {
+        {"Prefabs/Items/PistolAmmo", ItemType::PISTOL},   {"Prefabs/Items/Ak47Ammo", ItemType::AK47},
+        {"Prefabs/Items/M4a1Ammo", ItemType::M4A1},       {"Prefabs/Items/M4a12Ammo", ItemType::MA412},
+        {"Prefabs/Items/TwoGunAmmo", ItemType::TWOGUN},   {"Prefabs/Items/ShotGunAmmo", ItemType::SHOTGUN},
+        {"Prefabs/Items/PumpkinPack", ItemType::PUMPKIN}, {"Prefabs/Items/FirstAidKit", ItemType::FIRSTAIDKIT},
+    };
+    LogCapture log;
+    float x = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        SceneObject* o = Resources::Instantiate(c.path);
+        ASSERT_NE(o, nullptr);
+        o->transform().SetPosition({x += 3, 0, 20});
+        auto* item = o->GetComponent<ps::game::Item>();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->itemType, c.type);
+        auto* trigger = o->GetComponent<SphereCollider>();
+        ASSERT_NE(trigger, nullptr);
+        EXPECT_TRUE(trigger->isTrigger);
+    }
+    Tick(60);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
 }
 
 } // namespace
