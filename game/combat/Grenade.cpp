@@ -1,5 +1,7 @@
 #include "game/combat/Grenade.h"
 
+#include <algorithm>
+
 #include "engine/content/TypeRegistry.h"
 #include "engine/physics/RigidBody.h"
 #include "game/combat/AmmoOffer.h"
@@ -79,7 +81,8 @@ Routine Grenade::ThrowRoutine() {
     co_await WaitSeconds{kAfterLaunch};
     Play("idle");
     inAttack = false;
-    --Static::numGrenade;
+    // Overlapping throws outnumber the grenades held: the count stops at 0, and so does the label.
+    Static::numGrenade = std::max(0, Static::numGrenade - 1);
     WriteCount();
 }
 

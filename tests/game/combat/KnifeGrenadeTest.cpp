@@ -139,6 +139,7 @@ TEST_F(KnifeGrenadeTest, ThreeGrenadesHeldMakeNineThrowsAndThenTheOffer) {
     Seconds(2.5f);
     EXPECT_EQ(Activations::count, 9);
     EXPECT_EQ(Static::numGrenade, 0);
+    EXPECT_EQ(Label(CNController::textAmmo), "Grenade x 0") << "never a negative count";
 }
 
 TEST_F(KnifeGrenadeTest, AThrowCutOffThrowsNothingAndKeepsTheCount) {
