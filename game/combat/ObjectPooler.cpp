@@ -66,12 +66,22 @@ void ObjectPooler::Fill() {
 
 SceneObject* ObjectPooler::GetPooledObject(const std::string& tag) {
     if (!filled_) Fill();
-    // Copies destroyed by someone else are dropped on the way.
-    std::erase_if(pooledObjects, [](const Ref<SceneObject>& r) { return !r || r->isDestroyed(); });
+    // Copies destroyed by someone else are dropped when the scan meets them.
+    SceneObject* found = nullptr;
+    bool dead = false;
     for (const Ref<SceneObject>& r : pooledObjects) {
         SceneObject* o = r.Get();
-        if (!o->activeInHierarchy() && o->tag() == tag) return o;
+        if (!o || o->isDestroyed()) {
+            dead = true;
+            continue;
+        }
+        if (!o->activeInHierarchy() && o->tag() == tag) {
+            found = o;
+            break;
+        }
     }
+    if (dead) std::erase_if(pooledObjects, [](const Ref<SceneObject>& r) { return !r || r->isDestroyed(); });
+    if (found) return found;
     for (size_t i = 0; i < itemsToPool.size() && i < loaded_.size(); ++i)
         if (loaded_[i].tpl && loaded_[i].key == tag && itemsToPool[i].shouldExpand) return MakeCopy(loaded_[i]);
     return nullptr;

@@ -17,7 +17,8 @@ protected:
         camera->AddComponent<Camera>();
         MakePool({Item("TextEffect", 2, true)});
     }
-    ps::game::Item* Pickup(ItemType type, const Vec3& at) {
+    // Made and stepped one frame (a pickup made on the player is taken in that frame).
+    Ref<ps::game::Item> Pickup(ItemType type, const Vec3& at) {
         SceneObject* o = world.CreateObject("Pickup");
         o->transform().SetPosition(at);
         auto* trigger = o->AddComponent<SphereCollider>();
@@ -25,8 +26,9 @@ protected:
         trigger->radius = 0.6f;
         auto* item = o->AddComponent<ps::game::Item>();
         item->itemType = type;
+        Ref<ps::game::Item> ref(item);
         Tick();
-        return item;
+        return ref;
     }
     TextEffect* ShownText() {
         for (SceneObject* o : world.FindAllWithTag("TextEffect"))
@@ -59,11 +61,9 @@ TEST_F(ItemTest, EachKindRefillsAndSaysSoInTheLanguage) {
             auto before = Static::bullet;
             int grenades = Static::numGrenade, hp = controller->hp;
             // The knife in hand: a rifle refill only raises the total.
-            ps::game::Item* item = Pickup(c.type, {0, 1.25f, 0});
-            SceneObject* o = item->owner();
-            Ref<SceneObject> gone(o);
+            Ref<ps::game::Item> item = Pickup(c.type, {0, 1.25f, 0});
             Tick(2);
-            EXPECT_FALSE(gone) << "the pickup is gone";
+            EXPECT_FALSE(item) << "the pickup is gone";
             if (c.firearm >= 0) {
                 EXPECT_EQ(Static::bullet[size_t(c.firearm)], before[size_t(c.firearm)] + c.amount);
             }
@@ -87,7 +87,7 @@ TEST_F(ItemTest, EachKindRefillsAndSaysSoInTheLanguage) {
 }
 
 TEST_F(ItemTest, AnEnemyPassingLeavesItAndItTurns) {
-    ps::game::Item* item = Pickup(ItemType::AK47, {6, 1, 6});
+    Ref<ps::game::Item> item = Pickup(ItemType::AK47, {6, 1, 6});
     SceneObject* enemy = world.CreateObject("Enemy");
     enemy->SetTag("Enemy");
     enemy->transform().SetPosition({6, 1, 6});
@@ -95,8 +95,7 @@ TEST_F(ItemTest, AnEnemyPassingLeavesItAndItTurns) {
     enemy->AddComponent<SphereCollider>()->radius = 0.4f;
     int before = Static::bullet[1];
     Tick(50);
-    Ref<ps::game::Item> still(item);
-    ASSERT_TRUE(still);
+    ASSERT_TRUE(item);
     EXPECT_EQ(Static::bullet[1], before);
     EXPECT_NEAR(item->transform().eulerAngles().y, 30, 1.5f) << "30 degrees a second";
 }
