@@ -29,5 +29,7 @@ inline constexpr MessageId<> addPumpkin{"addPumpkin"};
 inline constexpr MessageId<> stopAttack{"stopAttack"};
 // To the weapon in hand: rounds added to its reserve.
 inline constexpr MessageId<int> updateBullet{"updateBullet"};
+// To a weapon just taken in hand: load the magazine if empty, show the count, play the draw.
+inline constexpr MessageId<> DrawWeapon{"DrawWeapon"};
 
 } // namespace ps::game::CombatMessages

@@ -23,6 +23,7 @@ namespace ps::game {
 class BrawnManager;
 class BKMusic;
 class CNController;
+class ObjectPooler;
 
 struct GameSession {
     // What Static::resetParam starts again for each new game: score, rounds, grenades and level.
@@ -49,6 +50,18 @@ struct GameSession {
     Ref<Text> textScore, textHP, textAmmo, textLevel, textEnemy;
     Ref<SceneObject> rectHP; // the health bar's fill, scaled horizontally
     float fireRateValue = 0; // the look's recoil pitch in degrees
+
+    // The object pool of the level being played (replaced by the next level's pool).
+    Ref<ObjectPooler> pooler;
+
+    // The ammunition offer a weapon asks for when it runs dry: up while gunsBool is set (the offer
+    // panel clears it when it hides), for the weapon identifier str, with its message text.
+    struct AmmoOffer {
+        bool gunsBool = false;
+        std::string str;
+        std::string message;
+    };
+    AmmoOffer offer;
 
     // The weapon switcher: the slot in hand (kept across levels) and the weapon object in hand.
     int currentIndexWeapon = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/AnimTypes.h"
+#include "engine/anim/EffectSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/content/SceneLoader.h"
@@ -12,10 +13,17 @@
 #include "engine/level/MapLayout.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/FakeHost.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/combat/CombatTypes.h"
 #include "game/combat/DesktopControls.h"
+#include "game/combat/GamePanel.h"
+#include "game/combat/WeaponManager.h"
+#include "game/state/SaveKeys.h"
+#include "game/ui/UIManager.h"
+#include "game/host/HostTypes.h"
 #include "game/input/GameInputTypes.h"
 #include "game/input/VariableJoystickShoot.h"
 #include "game/ui/AudioEffect.h"
@@ -41,11 +49,18 @@ protected:
         game::RegisterUiTypes();
         RegisterGameInputTypes();
         RegisterCombatTypes();
+        RegisterHostTypes();
+        HostBridge::SetCurrent(&host);
         world.AddSystem<ContentSystem>();
+        world.AddSystem<EffectSystem>(); // the pool's dust and blood
         SceneLoader::ResetForTests();
         GameSession::Reset();
         DeviceLanguage::SetOverride(language);
         Input::FeedMousePresent(true);
+        // The host receiver comes from the first scene and stays, as in the game.
+        Json first = {{"objects", Json::array({{{"name", "ClientIdeMessage"},
+                                                {"components", Json::array({{{"type", "ClientIdeMessage"}}})}}})}};
+        ASSERT_TRUE(SceneLoader::LoadNow("first", -1, first));
         LogCapture log;
         ASSERT_TRUE(SceneLoader::LoadSceneNow("scene01a"));
         world.Frame(1 / 60.f);
@@ -58,11 +73,13 @@ protected:
     void TearDown() override {
         DesktopControls::SetPointerCaptured(false);
         DeviceLanguage::ClearOverride();
+        HostBridge::SetCurrent(nullptr);
         PlayerFixture::TearDown();
     }
     Vec3 Cell(int col, int row) const { return map.CellCentre(col, row); }
 
     MapLayout map;
+    FakeHost host;
     const char* language = "en";
 };
 
@@ -134,7 +151,7 @@ TEST_F(SceneWalkTest, AScriptedWalkReachesTheWaypointWithoutFallingThroughTheFlo
     ASSERT_NE(target, nullptr);
     float lowest = 1e9f;
     int frame = 0;
-    SceneObject* rig = world.Find("Player/MainCamera/Weapons/Rig");
+    SceneObject* rig = world.Find("Player/MainCamera/WeaponAnim/Rig");
     ASSERT_NE(rig, nullptr);
     float bobLow = 1e9f, bobHigh = -1e9f;
     for (const Vec3& goal : route) {
@@ -207,6 +224,102 @@ TEST_F(SceneWalkTest, AGamepadWalksJumpsAndRuns) {
     Input::FeedGamepadButton(GamepadButton::X, false);
     Vec3 ran = player->transform().position() - a;
     EXPECT_NEAR(glm::length(Vec2(ran.x, ran.z)), 7.5f, 0.4f);
+}
+
+
+// The weapons of the shipped level: the holder, the HUD panel and the fire dispatcher together.
+class SceneWeaponsTest : public SceneWalkTest {
+protected:
+    GamePanel* Hud() { return dynamic_cast<GamePanel*>(UIManager::Instance().GetPanel("GamePanel")); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Frame(1 / 60.f);
+    }
+    int AdNotices() { return host.CountSent("ADShowNative") + host.CountSent("TestADShowNative"); }
+    int FlyingBullets() {
+        int n = 0;
+        for (SceneObject* o : world.FindAllWithTag("Bullet")) n += o->activeInHierarchy() ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(SceneWeaponsTest, TheHudKnowsTheWeaponInHandAndFiresItThroughTheDispatcher) {
+    GamePanel* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(SaveStore::Current().GetString(SaveKeys::kWeaponIndex), "Knife");
+    EXPECT_EQ(hud->GunId, "Knife") << "whichever of the HUD and the holder started first";
+    SceneObject* holder = world.Find("WeaponAnim");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(WeaponManager::currentWeapon.Get(), world.Find("Player/MainCamera/WeaponAnim/Rig/Knife"));
+
+    int ads = AdNotices();
+    hud->ChangeWeapon();
+    hud->ChangeWeapon();
+    EXPECT_EQ(hud->GunId, "Ak47");
+    EXPECT_EQ(AdNotices(), ads + 2) << "each control tells the in-game ad trigger";
+    Frames(100); // the draw
+    int before = Static::bullet[1];
+    hud->AttackDown();
+    EXPECT_EQ(hud->str, "Ak47");
+    Frames(61);
+    hud->AttackUp();
+    EXPECT_EQ(AdNotices(), ads + 4);
+    EXPECT_GE(before - Static::bullet[1], 9);
+    EXPECT_LE(before - Static::bullet[1], 11);
+    EXPECT_GT(FlyingBullets(), 0);
+
+    // A switch while attack is held keeps calling the rifle, which is hidden and does nothing.
+    hud->AttackDown();
+    hud->ChangeWeapon();
+    int after = Static::bullet[1];
+    Frames(30);
+    EXPECT_EQ(Static::bullet[1], after);
+    EXPECT_EQ(hud->str, "Ak47");
+    hud->AttackUp();
+}
+
+TEST_F(SceneWeaponsTest, TheDesktopAttacksChangesAndLetsGoWithThePointer) {
+    GamePanel* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    DesktopControls::SetPointerCaptured(true);
+    Input::FeedMouseButton(0, true, {640, 360});
+    Frames(1);
+    EXPECT_TRUE(hud->attackBool);
+    Input::FeedMouseButton(0, false, {640, 360});
+    Frames(1);
+    EXPECT_FALSE(hud->attackBool);
+
+    Input::FeedKey("q", true);
+    Frames(1);
+    Input::FeedKey("q", false);
+    EXPECT_EQ(WeaponManager::currentIndexWeapon, 1);
+    Input::FeedMouseWheel({0, 1});
+    Frames(1);
+    EXPECT_EQ(WeaponManager::currentIndexWeapon, 2);
+
+    Input::FeedMouseButton(0, true, {640, 360});
+    Frames(1);
+    ASSERT_TRUE(hud->attackBool);
+    DesktopControls::SetPointerCaptured(false); // Esc, or the window losing the pointer
+    Frames(1);
+    EXPECT_FALSE(hud->attackBool) << "a lost capture releases the attack";
+    Input::FeedMouseButton(0, false, {640, 360});
+}
+
+TEST_F(SceneWeaponsTest, TheRunToggleStaysOnAcrossASwitch) {
+    GamePanel* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    Frames(10);
+    Vec3 a = player->transform().position();
+    hud->ToggleRun();
+    hud->ChangeWeapon();
+    Frames(30);
+    Vec3 d = player->transform().position() - a;
+    EXPECT_GT(glm::length(Vec2(d.x, d.z)), 5.f);
+    hud->ToggleRun();
+    a = player->transform().position();
+    Frames(30);
+    d = player->transform().position() - a;
+    EXPECT_LT(glm::length(Vec2(d.x, d.z)), 0.1f);
 }
 
 } // namespace
