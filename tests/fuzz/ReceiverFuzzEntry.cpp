@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,13 +42,13 @@ public:
 
 // Each callback remembers whether it already ran: a second call is the fault we look for.
 template <class... Args>
-std::function<void(Args...)> Once() {
-    auto called = std::make_shared<bool>(false);
-    return [called](Args...) {
+struct Once {
+    std::shared_ptr<bool> called = std::make_shared<bool>(false);
+    void operator()(Args...) const {
         if (*called) Fail("a callback was called twice");
         *called = true;
-    };
-}
+    }
+};
 
 void LeaveCallbacksWaiting(ClientIdeMessage& r) {
     if (!r.Action) ClientIdeSystem::Control("ADShowVideo", "Coins", true, Once<bool>());
@@ -55,6 +57,22 @@ void LeaveCallbacksWaiting(ClientIdeMessage& r) {
     if (r.ActionRpkAd.empty()) ClientIdeSystem::Control("getAdInfo", Once<const RpkADInfo&>());
     if (r.ActionBool.empty()) ClientIdeSystem::Control("onHasShortcutInstalled", "", Once<bool>());
     if (!r.ActionString) ClientIdeSystem::Control("YinSiZhengCeVal", Once<const std::string&>());
+}
+
+// A request of ours that is still waiting, never answered, is what LeaveCallbacksWaiting would make
+// again at the next input's first message: it may stay. Anything else waiting is dropped.
+template <class... Args>
+bool StillFresh(const std::function<void(Args...)>& callback) {
+    const auto* once = callback.template target<Once<Args...>>();
+    return once && !*once->called;
+}
+template <class Callback>
+void KeepFresh(Callback& slot) {
+    if (!StillFresh(slot)) slot = nullptr;
+}
+template <class Callback>
+void KeepFresh(std::deque<Callback>& queue) {
+    if (queue.size() != 1 || !StillFresh(queue.front())) queue.clear();
 }
 
 void SetUpOnce() {
@@ -66,18 +84,32 @@ void SetUpOnce() {
     Log::SetQuiet(true);
 }
 
-// The receiver's scene, loaded once and reset between inputs: loading it for every input held the
-// fuzzer to a few hundred inputs a second. An input that changed more than the receiver's own
+// The receiver's scene, loaded once and put back after every input: loading it for every input held
+// the fuzzer to a few hundred inputs a second. An input that changed more than the receiver's own
 // fields (objects made or destroyed, routines left running, another scene) gets a fresh load.
+// Putting it back at the end of the input, not at the start of the next, means each input frees what
+// it made: libFuzzer reruns an input that leaves more allocations than it found, and then runs a
+// leak check over the whole heap, which took a fifth of the time.
 class Session {
 public:
     FakeHost host;
     Surfaces surfaces;
 
-    void Ready() {
+    World& Begin() {
         HostBridge::SetCurrent(&host);
         ScreenSurfaces::SetCurrent(&surfaces);
-        if (world_ && Untouched()) return Reset();
+        if (!world_) Load();
+        world_->MakeCurrent();
+        return *world_;
+    }
+    void End() {
+        host.Pump(); // answers still queued belong to this input
+        if (Untouched()) Reset();
+        else Load();
+    }
+
+private:
+    void Load() {
         world_.reset();
         host.ClearSent();
         surfaces = Surfaces();
@@ -91,9 +123,6 @@ public:
         scene_ = world_->sceneName();
         Snapshot();
     }
-    World& world() { return *world_; }
-
-private:
     bool Untouched() const {
         return world_->objectCount() == objects_ && world_->routineCount() == routines_ &&
                world_->sceneName() == scene_ && ClientIdeMessage::Instance.Get() != nullptr;
@@ -103,16 +132,16 @@ private:
         size_ = surfaces.size;
         match_ = surfaces.match;
     }
-    // The receiver as the scene made it: no callbacks waiting, no channel profile.
+    // The receiver as the scene made it, with no channel profile; of the callbacks waiting only our own
+    // unanswered requests stay (making them again for every input cost a twentieth of the time).
     void Reset() {
-        host.Pump(); // answers still queued belong to the input before
         ClientIdeMessage& r = *ClientIdeMessage::Instance.Get();
-        r.Action = {};
-        r.ActionIMG.clear();
-        r.ActionCh.clear();
-        r.ActionRpkAd.clear();
-        r.ActionBool.clear();
-        r.ActionString = {};
+        KeepFresh(r.Action);
+        KeepFresh(r.ActionIMG);
+        KeepFresh(r.ActionCh);
+        KeepFresh(r.ActionRpkAd);
+        KeepFresh(r.ActionBool);
+        KeepFresh(r.ActionString);
         r.ActionAb = {};
         r.initChannel = Channel::Null;
         r.mail.clear();
@@ -140,10 +169,8 @@ private:
 int FeedReceiver(const std::uint8_t* data, std::size_t size) {
     SetUpOnce();
     static Session& session = *new Session; // never destroyed: its world outlives the loader's state
-    session.Ready();
+    World& world = session.Begin();
     FakeHost& host = session.host;
-    World& world = session.world();
-    world.MakeCurrent();
 
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     size_t start = 0;
@@ -163,6 +190,7 @@ int FeedReceiver(const std::uint8_t* data, std::size_t size) {
         ++messages;
     }
     if (host.CountSent("onReady") != 0) Fail("onReady was sent again");
+    session.End();
     return 0;
 }
 
