@@ -15,6 +15,7 @@ wanted=("$@")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=${FUZZ_BUILD:-/tmp/pocketstrike-fuzz}
+mkdir -p "$build" && build=$(cd "$build" && pwd)
 jobs=${FUZZ_JOBS:-$(nproc)}
 
 can_fuzz() {
@@ -99,12 +100,19 @@ run_one() {
     [ -f "$home/$n.dict" ] && dict=(-dict="$home/$n.dict")
     mkdir -p "$corpus"
     rm -rf "$work" && mkdir -p "$work"
+    # FUZZ_WORKERS=N runs N fuzzing processes on the target side by side (libFuzzer's jobs), sharing
+    # the working corpus; each writes fuzz-JOB.log in its own folder and the figures below add up.
+    local workers=${FUZZ_WORKERS:-1} jobs_dir="$build/jobs-$n" par=()
+    rm -rf "$jobs_dir" && mkdir -p "$jobs_dir"
+    if [ "$workers" -gt 1 ]; then par=(-jobs="$workers" -workers="$workers"); fi
     local status=0
-    "$build/fuzz_$n" "$work" "$corpus" "${dict[@]}" "${flags[@]}" -max_total_time="$seconds" -timeout=10 \
-        -rss_limit_mb=2048 -print_final_stats=1 >"$log" 2>&1 || status=$?
-    if [ "$status" -ne 0 ] || grep -qE "ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:" "$log"; then
-        tail -n 60 "$log" >&2
-        echo "run-fuzz: $n FAILED (exit $status); the input that failed is under $build or the working folder" >&2
+    (cd "$jobs_dir" && "$build/fuzz_$n" "$work" "$corpus" "${dict[@]}" "${flags[@]}" -max_total_time="$seconds" \
+        -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "${par[@]}") >"$log" 2>&1 || status=$?
+    local logs=("$log")
+    if [ "$workers" -gt 1 ]; then logs+=("$jobs_dir"/fuzz-*.log); fi
+    if [ "$status" -ne 0 ] || grep -qE "ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:" "${logs[@]}"; then
+        tail -n 60 "${logs[@]}" >&2
+        echo "run-fuzz: $n FAILED (exit $status); the input that failed is under $jobs_dir or the working folder" >&2
         return 1
     fi
     # Keep the corpus small: only inputs that reach new edges are added (hit counts would keep
@@ -121,8 +129,13 @@ run_one() {
         "$build/fuzz_$n" -merge=1 -use_counters=0 "$corpus" "$work" "${flags[@]}" >"$build/merge-$n.log" 2>&1
     fi
     local execs cov
-    execs=$(grep -oE "stat::number_of_executed_units: [0-9]+" "$log" | tail -n1 | awk '{print $2}')
-    cov=$(grep -oE "cov: [0-9]+ ft: [0-9]+" "$log" | tail -n1)
+    execs=0
+    for l in "${logs[@]}"; do
+        local e
+        e=$(grep -oE "stat::number_of_executed_units: [0-9]+" "$l" | tail -n1 | awk '{print $2}')
+        execs=$((execs + ${e:-0}))
+    done
+    cov=$(for l in "${logs[@]}"; do grep -oE "cov: [0-9]+ ft: [0-9]+" "$l" | tail -n1; done | sort -t' ' -k2,2n | tail -n1)
     echo "run-fuzz: $n passed: $execs executions in ${seconds}s, $cov; corpus now $(find "$corpus" -type f | wc -l) inputs"
 }
 echo "run-fuzz: fuzzing ${names[*]} for ${seconds}s each (logs: $build/fuzz-NAME.log)"
