@@ -108,8 +108,9 @@ run_one() {
     local status=0
     (cd "$jobs_dir" && "$build/fuzz_$n" "$work" "$corpus" "${dict[@]}" "${flags[@]}" -max_total_time="$seconds" \
         -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "${par[@]}") >"$log" 2>&1 || status=$?
-    local logs=("$log")
-    if [ "$workers" -gt 1 ]; then logs+=("$jobs_dir"/fuzz-*.log); fi
+    # With jobs the driver's log repeats each job's log as it ends: the figures come from the jobs' own.
+    local logs=("$log") stats=("$log")
+    if [ "$workers" -gt 1 ]; then logs+=("$jobs_dir"/fuzz-*.log); stats=("$jobs_dir"/fuzz-*.log); fi
     if [ "$status" -ne 0 ] || grep -qE "ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:" "${logs[@]}"; then
         tail -n 60 "${logs[@]}" >&2
         echo "run-fuzz: $n FAILED (exit $status); the input that failed is under $jobs_dir or the working folder" >&2
@@ -130,12 +131,12 @@ run_one() {
     fi
     local execs cov
     execs=0
-    for l in "${logs[@]}"; do
+    for l in "${stats[@]}"; do
         local e
         e=$(grep -oE "stat::number_of_executed_units: [0-9]+" "$l" | tail -n1 | awk '{print $2}')
         execs=$((execs + ${e:-0}))
     done
-    cov=$(for l in "${logs[@]}"; do grep -oE "cov: [0-9]+ ft: [0-9]+" "$l" | tail -n1; done | sort -t' ' -k2,2n | tail -n1)
+    cov=$(for l in "${stats[@]}"; do grep -oE "cov: [0-9]+ ft: [0-9]+" "$l" | tail -n1; done | sort -t' ' -k2,2n | tail -n1)
     echo "run-fuzz: $n passed: $execs executions in ${seconds}s, $cov; corpus now $(find "$corpus" -type f | wc -l) inputs"
 }
 echo "run-fuzz: fuzzing ${names[*]} for ${seconds}s each (logs: $build/fuzz-NAME.log)"
