@@ -27,6 +27,7 @@
 #include "engine/ui/Joystick.h"
 #include "shells/common/RecordedInput.h"
 #include "shells/common/ShellHooks.h"
+#include "game/economy/EconomyTypes.h"
 #include "game/combat/CombatTypes.h"
 #include "game/host/HostTypes.h"
 #include "game/input/GameInputTypes.h"
@@ -91,6 +92,7 @@ void RegisterAllTypes() {
     game::RegisterUiTypes();
     game::RegisterGameInputTypes();
     game::RegisterCombatTypes();
+    game::RegisterEconomyTypes();
 }
 
 void AddEngineSystems(World& world) {
