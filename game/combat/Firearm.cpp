@@ -77,6 +77,20 @@ void Firearm::Refill() {
     WriteCount();
 }
 
+void Firearm::PullAutomatic(const std::function<Routine()>& shot) {
+    if (reloading || bulletsLeft <= 0) {
+        if (bulletsLeft == 0) {
+            if (numBullet > 0) StartRoutine(Reload());
+            else Offer();
+        }
+        return;
+    }
+    while (RateGate()) {
+        StartRoutine(shot());
+        nextFireTime = float(Time::Now()) + fireRate;
+    }
+}
+
 bool Firearm::RateGate() {
     float now = float(Time::Now());
     if (nextFireTime < now - fireRate) nextFireTime = now - Time::DeltaTime();

@@ -3,6 +3,7 @@
 // total Static.bullet[indexBullet] on a draw with an empty magazine, the HUD count, the pooled
 // projectile launch, aim correction, recoil decay and the muzzle flash on the frame of a shot.
 // An indexBullet outside the firearm slots is refused, logged, and the weapon never fires.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -73,6 +74,10 @@ protected:
     static constexpr float kTimeSlack = 1e-4f;
     bool RateGate();
     bool ShotTooEarly() const; // the shot routine's own gate
+    // The automatic trigger (rifles, twin guns): an empty magazine reloads, or offers ammunition when
+    // the reserve is gone; otherwise every shot that is due starts, its first step running at once,
+    // before nextFireTime moves on.
+    void PullAutomatic(const std::function<Routine()>& shot);
     void Offer();
     // The camera's (or `turn`'s) forward with a random spread of +-`spread` on x and y.
     Vec3 Spread(float spread, const Transform* turn = nullptr) const;

@@ -20,17 +20,7 @@ void TwoGun::Describe(TypeBuilder<TwoGun>& b) {
 
 void TwoGun::fireSemi() {
     if (!isActiveAndEnabled() || !IndexValid()) return;
-    if (reloading || bulletsLeft <= 0) {
-        if (bulletsLeft == 0) {
-            if (numBullet > 0) StartRoutine(Reload());
-            else Offer();
-        }
-        return;
-    }
-    while (RateGate()) {
-        StartRoutine(Shot());
-        nextFireTime = float(Time::Now()) + fireRate;
-    }
+    PullAutomatic([this] { return Shot(); });
 }
 
 void TwoGun::updateBullet(int value) {

@@ -23,18 +23,7 @@ void WeaponPistolAndScar::Describe(TypeBuilder<WeaponPistolAndScar>& b) { Descri
 void WeaponPistolAndScar::fireSemi() {
     // Calls keep going to the weapon named at the press after a switch: an inactive one is quiet.
     if (!isActiveAndEnabled() || !IndexValid()) return;
-    if (reloading || bulletsLeft <= 0) {
-        if (bulletsLeft == 0) {
-            if (numBullet > 0) StartRoutine(Reload());
-            else Offer();
-        }
-        return;
-    }
-    // The shot's first step runs at once, before nextFireTime moves on.
-    while (RateGate()) {
-        StartRoutine(Shot());
-        nextFireTime = float(Time::Now()) + fireRate;
-    }
+    PullAutomatic([this] { return Shot(); });
 }
 
 Routine WeaponPistolAndScar::Shot() {
