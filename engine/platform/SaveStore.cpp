@@ -130,22 +130,10 @@ template <class T> std::optional<T> SaveStore::Read(std::string_view key) const 
     }
 }
 
-int SaveStore::GetInt(std::string_view key, int def) const { return Read<int>(key).value_or(def); }
-float SaveStore::GetFloat(std::string_view key, float def) const { return Read<float>(key).value_or(def); }
-std::string SaveStore::GetString(std::string_view key, std::string_view def) const {
-    if (auto v = Read<std::string>(key)) return std::move(*v);
-    return std::string(def);
-}
-
-void SaveStore::Write(std::string_view key, Value value) {
-    auto it = pending_.find(key);
-    if (it == pending_.end()) pending_.emplace(std::string(key), std::move(value));
-    else it->second = std::move(value);
-}
-
-void SaveStore::SetInt(std::string_view key, int value) { Write(key, value); }
-void SaveStore::SetFloat(std::string_view key, float value) { Write(key, value); }
-void SaveStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+// The value layer (SaveStoreValues.cpp) reads through these.
+template std::optional<int> SaveStore::Read<int>(std::string_view) const;
+template std::optional<float> SaveStore::Read<float>(std::string_view) const;
+template std::optional<std::string> SaveStore::Read<std::string>(std::string_view) const;
 
 bool SaveStore::HasKey(std::string_view key) const {
     if (auto it = pending_.find(key); it != pending_.end()) return it->second.has_value();
@@ -156,17 +144,6 @@ bool SaveStore::HasKey(std::string_view key) const {
     int rc = sqlite3_step(s);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) ReportReadError("looking up a key");
     return rc == SQLITE_ROW;
-}
-
-void SaveStore::DeleteKey(std::string_view key) {
-    auto it = pending_.find(key);
-    if (it == pending_.end()) pending_.emplace(std::string(key), std::nullopt);
-    else it->second.reset();
-}
-
-void SaveStore::DeleteAll() {
-    pending_.clear();
-    clearAll_ = true;
 }
 
 bool SaveStore::Commit(std::string& error) {
@@ -202,18 +179,6 @@ bool SaveStore::Commit(std::string& error) {
     // A failed COMMIT may leave the transaction open; close it so the next Save starts clean.
     if (!ok && !sqlite3_get_autocommit(db_)) run(stmt_->rollback.s);
     return ok;
-}
-
-void SaveStore::Save() {
-    if (!HasUnsaved()) return;
-    std::string error;
-    if (!Commit(error)) {
-        Log::Error("save store " + path_ + ": saving failed, keeping " + std::to_string(pending_.size()) +
-                   " unsaved change(s) for the next save: " + error);
-        return;
-    }
-    pending_.clear();
-    clearAll_ = false;
 }
 
 std::vector<SaveStore::Entry> SaveStore::All() const {

@@ -166,38 +166,15 @@ template <class T> std::optional<T> SaveStore::Read(std::string_view key) const 
     return std::nullopt; // stored with another type
 }
 
-int SaveStore::GetInt(std::string_view key, int def) const { return Read<int>(key).value_or(def); }
-float SaveStore::GetFloat(std::string_view key, float def) const { return Read<float>(key).value_or(def); }
-std::string SaveStore::GetString(std::string_view key, std::string_view def) const {
-    if (auto v = Read<std::string>(key)) return std::move(*v);
-    return std::string(def);
-}
-
-void SaveStore::Write(std::string_view key, Value value) {
-    auto it = pending_.find(key);
-    if (it == pending_.end()) pending_.emplace(std::string(key), std::move(value));
-    else it->second = std::move(value);
-}
-
-void SaveStore::SetInt(std::string_view key, int value) { Write(key, value); }
-void SaveStore::SetFloat(std::string_view key, float value) { Write(key, value); }
-void SaveStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+// The value layer (SaveStoreValues.cpp) reads through these.
+template std::optional<int> SaveStore::Read<int>(std::string_view) const;
+template std::optional<float> SaveStore::Read<float>(std::string_view) const;
+template std::optional<std::string> SaveStore::Read<std::string>(std::string_view) const;
 
 bool SaveStore::HasKey(std::string_view key) const {
     if (auto it = pending_.find(key); it != pending_.end()) return it->second.has_value();
     if (clearAll_) return false;
     return stmt_->saved.find(key) != stmt_->saved.end();
-}
-
-void SaveStore::DeleteKey(std::string_view key) {
-    auto it = pending_.find(key);
-    if (it == pending_.end()) pending_.emplace(std::string(key), std::nullopt);
-    else it->second.reset();
-}
-
-void SaveStore::DeleteAll() {
-    pending_.clear();
-    clearAll_ = true;
 }
 
 bool SaveStore::Commit(std::string& error) {
@@ -229,18 +206,6 @@ bool SaveStore::Commit(std::string& error) {
         else s.saved.insert_or_assign(key, *value);
     }
     return true;
-}
-
-void SaveStore::Save() {
-    if (!HasUnsaved()) return;
-    std::string error;
-    if (!Commit(error)) {
-        Log::Error("save store " + path_ + ": saving failed, keeping " + std::to_string(pending_.size()) +
-                   " unsaved change(s) for the next save: " + error);
-        return;
-    }
-    pending_.clear();
-    clearAll_ = false;
 }
 
 std::vector<SaveStore::Entry> SaveStore::All() const {
