@@ -12,10 +12,6 @@
 namespace ps {
 namespace {
 
-SaveStore* g_current = nullptr;
-// Namespace scope (constant-initialised) so that it outlives the log at exit.
-std::unique_ptr<SaveStore> g_fallback;
-
 // Finalises a statement when the store closes.
 struct Stmt {
     sqlite3_stmt* s = nullptr;
@@ -68,7 +64,7 @@ SaveStore::SaveStore(std::string path, sqlite3* db, bool persistent)
 
 SaveStore::~SaveStore() {
     Save();
-    if (g_current == this) g_current = nullptr;
+    ForgetCurrent(this);
     stmt_.reset();
     sqlite3_close(db_);
 }
@@ -216,16 +212,5 @@ std::vector<SaveStore::Entry> SaveStore::All() const {
     for (auto& [key, e] : merged) out.push_back(std::move(e));
     return out;
 }
-
-SaveStore& SaveStore::Current() {
-    if (g_current) return *g_current;
-    if (!g_fallback) {
-        Log::Warning("no save store set: using a memory-only store, progress will not be kept");
-        g_fallback = Open(":memory:");
-    }
-    return *g_fallback;
-}
-
-void SaveStore::SetCurrent(SaveStore* store) { g_current = store; }
 
 } // namespace ps

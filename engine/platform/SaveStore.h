@@ -77,6 +77,8 @@ private:
     void Write(std::string_view key, Value value);
     bool Commit(std::string& error);
     void ReportReadError(const char* what) const;
+    // A store going away stops being the current one.
+    static void ForgetCurrent(const SaveStore* store);
 
     std::string path_;
     sqlite3* db_ = nullptr;

@@ -1,12 +1,18 @@
 // The save store's value layer, the same on every backend: reads see unsaved writes first, writes and
 // deletions wait in memory until Save() hands them to the backend's Commit, and a failed commit keeps
-// them for the next save.
+// them for the next save. Also the process-wide current store.
+#include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/platform/SaveStore.h"
 
 namespace ps {
+namespace {
+// Namespace scope (constant-initialised) so that it outlives the log at exit.
+SaveStore* g_current = nullptr;
+std::unique_ptr<SaveStore> g_fallback; // the memory-only store used while none is set
+} // namespace
 
 int SaveStore::GetInt(std::string_view key, int def) const { return Read<int>(key).value_or(def); }
 float SaveStore::GetFloat(std::string_view key, float def) const { return Read<float>(key).value_or(def); }
@@ -46,6 +52,21 @@ void SaveStore::Save() {
     }
     pending_.clear();
     clearAll_ = false;
+}
+
+SaveStore& SaveStore::Current() {
+    if (g_current) return *g_current;
+    if (!g_fallback) {
+        Log::Warning("no save store set: using a memory-only store, progress will not be kept");
+        g_fallback = Open(":memory:");
+    }
+    return *g_fallback;
+}
+
+void SaveStore::SetCurrent(SaveStore* store) { g_current = store; }
+
+void SaveStore::ForgetCurrent(const SaveStore* store) {
+    if (g_current == store) g_current = nullptr;
 }
 
 } // namespace ps

@@ -23,9 +23,6 @@
 namespace ps {
 namespace {
 
-SaveStore* g_current = nullptr;
-std::unique_ptr<SaveStore> g_fallback;
-
 // clang-format off
 EM_JS(int, ps_js_storage_ok, (), {
     try {
@@ -145,7 +142,7 @@ SaveStore::SaveStore(std::string path, sqlite3* db, bool persistent)
 SaveStore::~SaveStore() {
     (void)db_; // the web store has no database
     Save();
-    if (g_current == this) g_current = nullptr;
+    ForgetCurrent(this);
 }
 
 bool SaveStore::Prepare() { return true; }
@@ -228,16 +225,5 @@ std::vector<SaveStore::Entry> SaveStore::All() const {
     for (auto& [key, e] : merged) out.push_back(std::move(e));
     return out;
 }
-
-SaveStore& SaveStore::Current() {
-    if (g_current) return *g_current;
-    if (!g_fallback) {
-        Log::Warning("no save store set: using a memory-only store, progress will not be kept");
-        g_fallback = Open(":memory:");
-    }
-    return *g_fallback;
-}
-
-void SaveStore::SetCurrent(SaveStore* store) { g_current = store; }
 
 } // namespace ps
