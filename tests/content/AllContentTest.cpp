@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -116,7 +117,11 @@ TEST_F(AllContentTest, EveryTemplateBuildsWithoutAWarning) {
     const auto& build = SceneLoader::BuildList();
     ASSERT_FALSE(build.empty());
     StartOn(build.front());
+    // The pieces every level scene shares (the player, the level's HUD canvas) need each other and a
+    // level around them: the scene test above builds them inside every level that uses them.
+    const std::set<std::string> levelPieces = {"Prefabs/Player", "Prefabs/LevelCanvas"};
     for (const std::string& path : templates) {
+        if (levelPieces.count(path)) continue;
         SCOPED_TRACE(path);
         LogCapture log;
         // Held by handle: a template of a single-instance manager removes its own copy.
