@@ -110,14 +110,13 @@ void MapCanvasController::Tick() {
     SceneObject* player = Player();
     if (!player) return;
     const float yaw = YawOf(*player);
-    // Screen space turns the other way round (y points down): a positive angle about z turns a
-    // rectangle clockwise on the screen.
+    // A positive angle about z turns a rectangle anticlockwise on the screen.
     if (rotateMap) {
-        if (LayoutRect* r = mapRect.Get()) r->transform().SetLocalRotation(Euler(0, 0, -yaw));
+        if (LayoutRect* r = mapRect.Get()) r->transform().SetLocalRotation(Euler(0, 0, yaw));
         if (MapArrow* arrow = mapArrow.Get()) arrow->rotate(Quat{1, 0, 0, 0});
     } else {
         if (LayoutRect* r = mapRect.Get()) r->transform().SetLocalRotation(Quat{1, 0, 0, 0});
-        if (MapArrow* arrow = mapArrow.Get()) arrow->rotate(Euler(0, 0, yaw));
+        if (MapArrow* arrow = mapArrow.Get()) arrow->rotate(Euler(0, 0, -yaw));
     }
 }
 
