@@ -10,7 +10,7 @@ LayoutRect* MapArrow::Rect() {
 }
 
 void MapArrow::rotate(const Quat& q) {
-    if (LayoutRect* r = Rect()) r->transform().SetRotation(q);
+    if (LayoutRect* r = Rect()) r->transform().SetLocalRotation(q);
 }
 
 } // namespace ps::game

@@ -11,7 +11,7 @@ namespace ps::game {
 class MapArrow : public Behaviour {
 public:
     static void Describe(TypeBuilder<MapArrow>&) {}
-    // The arrow's rotation (in the world: identity is upright on the screen) becomes q.
+    // The arrow's rotation in the radar becomes q.
     void rotate(const Quat& q);
     LayoutRect* Rect();
 

@@ -110,14 +110,13 @@ void MapCanvasController::Tick() {
     SceneObject* player = Player();
     if (!player) return;
     const float yaw = YawOf(*player);
-    // A positive angle about z turns a rectangle anticlockwise on the screen.
-    if (rotateMap) {
-        if (LayoutRect* r = mapRect.Get()) r->transform().SetLocalRotation(Euler(0, 0, yaw));
-        if (MapArrow* arrow = mapArrow.Get()) arrow->rotate(Quat{1, 0, 0, 0});
-    } else {
-        if (LayoutRect* r = mapRect.Get()) r->transform().SetLocalRotation(Quat{1, 0, 0, 0});
-        if (MapArrow* arrow = mapArrow.Get()) arrow->rotate(Euler(0, 0, -yaw));
-    }
+    // A positive angle about z turns a rectangle anticlockwise on the screen. The arrow and the
+    // markers sit inside the radar: they are kept upright by turning them back by the map's own
+    // turn (local rotations only, so nothing depends on how the canvas maps its world to pixels).
+    const Quat mapTurn = rotateMap ? Euler(0, 0, yaw) : Quat{1, 0, 0, 0};
+    upright_ = glm::inverse(mapTurn);
+    if (LayoutRect* r = mapRect.Get()) r->transform().SetLocalRotation(mapTurn);
+    if (MapArrow* arrow = mapArrow.Get()) arrow->rotate(rotateMap ? upright_ : Euler(0, 0, -yaw));
 }
 
 void MapCanvasController::checkIn(MapMarker& marker) {

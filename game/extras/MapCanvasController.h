@@ -55,12 +55,16 @@ public:
     float distanceToPlayer(const Vec3& p) const;
     InnerMap* InnerMapComponent() const { return innerMap.Get(); }
     MarkerGroup* MarkerGroupComponent() const { return markerGroup.Get(); }
+    // The local rotation that keeps a child of the map (the arrow, a marker) upright on the screen:
+    // the map's own turn undone.
+    const Quat& UprightRotation() const { return upright_; }
     // The player's yaw in degrees (0: facing +z, 90: facing +x).
     static float YawOf(const SceneObject& player);
 
 private:
     SceneObject* Player();
     int playerSearchLoad_ = -1;
+    Quat upright_{1, 0, 0, 0};
 };
 
 } // namespace ps::game

@@ -48,7 +48,8 @@ void MapMarker::Tick() {
     MapCanvasController* radar = MapCanvasController::Instance();
     if (!radar) return;
     radar->checkIn(*this);
-    if (Image* image = markerImage.Get()) image->owner()->transform().SetRotation(Quat{1, 0, 0, 0});
+    // Upright however the map turns (the marker group and the inner map are not turned themselves).
+    if (Image* image = markerImage.Get()) image->owner()->transform().SetLocalRotation(radar->UprightRotation());
 }
 
 void MapMarker::OnDeactivate() { hide(); } // a pooled enemy put away leaves no marker behind

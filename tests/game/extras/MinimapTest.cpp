@@ -64,7 +64,7 @@ TEST_F(MinimapTest, FacingEastWithAnEnemyEast) {
     MapCanvasController* radar = MakeRadar();
     SceneObject* arrow = radar->mapArrow->owner();
     MapMarker* marker = MakeEnemy({5, 0, 0});
-    Face(90);
+    Face({1, 0, 0}); // east
     Frame();
     Frame();
     SceneObject* image = marker->MarkerImage()->owner();
@@ -78,6 +78,7 @@ TEST_F(MinimapTest, FacingEastWithAnEnemyEast) {
     EXPECT_NEAR(up.x, 1, 1e-4f);
     EXPECT_NEAR(up.y, 0, 1e-4f);
     EXPECT_NEAR(ScreenUp(radar->owner()).y, -1, 1e-4f) << "the map is not turned";
+    EXPECT_NEAR(PaintedTurn(arrow), 90, 1e-3f) << "drawn a quarter turn clockwise";
 
     // Turning with the player: the view direction is up, so is the marker; arrow and marker upright.
     radar->rotateMap = true;
@@ -92,10 +93,13 @@ TEST_F(MinimapTest, FacingEastWithAnEnemyEast) {
         EXPECT_NEAR(up.y, -1, 1e-4f);
         const Quat q = o->transform().rotation();
         EXPECT_NEAR(std::fabs(q.w), 1, 1e-5f) << "upright: no turn in the world";
+        EXPECT_NEAR(PaintedTurn(o), 0, 1e-3f) << "drawn upright";
     }
 
+    EXPECT_NEAR(PaintedTurn(radar->owner()), -90, 1e-3f) << "the map drawn a quarter turn anticlockwise";
+
     // Facing north again with the map turning: east is right once more.
-    Face(0);
+    Face({0, 0, 1});
     Frame();
     d = ScreenCentre(image) - centre;
     EXPECT_NEAR(d.x, 0.5f * kRim, 0.01f);

@@ -38,7 +38,7 @@ protected:
         m->markerSprite = MapMarker::kDefaultSprite;
         return m;
     }
-    void Face(float yawDegrees) { player->transform().SetEulerAngles({0, yawDegrees, 0}); }
+    void Face(Vec3 direction) { player->transform().SetForward(direction); }
 
     // Screen centre of a UI object's rectangle.
     Vec2 ScreenCentre(SceneObject* o) {
@@ -54,6 +54,16 @@ protected:
         o->GetComponent<LayoutRect>()->GetScreenCorners(c);
         Vec2 up = c[1] - c[0];
         return up / std::hypot(up.x, up.y);
+    }
+
+    // How the painter turns an object's rectangle: degrees clockwise on the screen (NaN: not drawn).
+    float PaintedTurn(SceneObject* o) {
+        ui->Refresh();
+        for (const UiNode& n : ui->nodes()) {
+            UiScreenRect r;
+            if (n.object == o && UiSystem::ScreenRectOf(n, r)) return std::remainder(r.rotation, 360.f);
+        }
+        return std::nanf("");
     }
 
     SceneObject* canvas = nullptr;
