@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/content/SceneLoader.h"
 #include "tests/game/extras/RadarFixture.h"
 
 namespace ps::game {
@@ -188,6 +189,58 @@ TEST_F(MinimapTest, ARadarWithoutItsPartsSaysWhich) {
     Frame();
     EXPECT_FALSE(m->owner()->isDestroyed());
     EXPECT_FALSE(m->isVisible());
+}
+
+} // namespace
+} // namespace ps::game
+
+namespace ps::game {
+namespace {
+
+// The HUD (and its radar) outlives its level: after a scene load the radar follows the new
+// level's player, and a level without a radar says so again, once.
+class MinimapAcrossLoadsTest : public test::RadarFixture {
+protected:
+    void Load(const char* name, Vec3 playerAt) {
+        const Json scene = {{"name", name},
+                            {"objects", Json::array({{{"name", "Player"},
+                                                      {"tag", "Player"},
+                                                      {"position", {playerAt.x, playerAt.y, playerAt.z}}}})}};
+        ASSERT_TRUE(SceneLoader::LoadNow(name, -1, scene));
+        Frame();
+    }
+};
+
+TEST_F(MinimapAcrossLoadsTest, TheRadarFindsTheNextLevelsPlayer) {
+    world.KeepAcrossScenes(canvas);
+    MapCanvasController* radar = MakeRadar();
+    Frame();
+    EXPECT_EQ(radar->playerTransform.Get(), player);
+    Load("second", {10, 0, 0});
+    SceneObject* next = world.FindWithTag("Player");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(radar->playerTransform.Get(), next);
+    EXPECT_NEAR(radar->distanceToPlayer({10, 5, 3}), 3, 1e-5f);
+}
+
+TEST_F(MinimapAcrossLoadsTest, NoRadarIsSaidOncePerLoad) {
+    LogCapture log;
+    auto errors = [&] {
+        int n = 0;
+        for (const LogLine& l : log.Lines()) n += l.level == LogLevel::Error;
+        return n;
+    };
+    MakeEnemy({1, 0, 0});
+    MakeEnemy({2, 0, 0}, "Other");
+    Frame();
+    Frame();
+    EXPECT_EQ(errors(), 1);
+    Load("second", {0, 0, 0});
+    MakeEnemy({1, 0, 0});
+    Frame();
+    MakeEnemy({3, 0, 0}, "Late");
+    Frame();
+    EXPECT_EQ(errors(), 2) << log.Joined();
 }
 
 } // namespace
