@@ -22,14 +22,17 @@ void MapMarker::Describe(TypeBuilder<MapMarker>& b) {
 void MapMarker::OnFirstActivate() {
     if (markerSprite.empty()) Log::Error(" Please, specify the marker sprite.");
     MapCanvasController* radar = MapCanvasController::Instance();
-    MarkerGroup* group = radar ? radar->MarkerGroupComponent() : nullptr;
-    LayoutRect* groupRect = group ? group->Rect() : nullptr;
-    if (!groupRect) {
+    if (!radar || !MakeImage(*radar)) {
         // No radar to draw on (the radar said why): the enemy stays, its marker keeps out of it.
         hide();
         SetEnabled(false);
-        return;
     }
+}
+
+bool MapMarker::MakeImage(MapCanvasController& radar) {
+    MarkerGroup* group = radar.MarkerGroupComponent();
+    LayoutRect* groupRect = group ? group->Rect() : nullptr;
+    if (!groupRect) return false;
     SceneObject* marker = world().CreateObject("Marker", groupRect->owner());
     auto* rect = marker->AddComponent<LayoutRect>();
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -42,11 +45,14 @@ void MapMarker::OnFirstActivate() {
     image->raycastTarget = false;
     markerImage = image;
     hide();
+    return true;
 }
 
 void MapMarker::Tick() {
     MapCanvasController* radar = MapCanvasController::Instance();
     if (!radar) return;
+    // A HUD made again (its radar with it) takes a new image; the old one went with the old HUD.
+    if (!markerImage && !MakeImage(*radar)) return;
     radar->checkIn(*this);
     // Upright however the map turns (the marker group and the inner map are not turned themselves).
     if (Image* image = markerImage.Get()) image->owner()->transform().SetLocalRotation(radar->UprightRotation());

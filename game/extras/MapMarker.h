@@ -13,6 +13,8 @@
 
 namespace ps::game {
 
+class MapCanvasController;
+
 class MapMarker : public Behaviour {
 public:
     static void Describe(TypeBuilder<MapMarker>& b);
@@ -36,6 +38,10 @@ public:
     void setLocalPos(const Vec3& p);
     void setOpacity(float o);
     Image* MarkerImage() const { return markerImage.Get(); }
+
+private:
+    // The marker's image in the radar's marker group, hidden; false without a group.
+    bool MakeImage(MapCanvasController& radar);
 };
 
 } // namespace ps::game

@@ -73,7 +73,6 @@ void TouchButtonManager::InitializeButtons() {
     }
 }
 
-EventSystem* TouchButtonManager::Events() const { return world().GetSystem<EventSystem>(); }
 
 TouchButton* TouchButtonManager::ButtonOf(int fingerId) const {
     for (const auto& [id, ref] : touchButtonMap)
@@ -86,8 +85,7 @@ void TouchButtonManager::Say() { Log::Info(line_); }
 void TouchButtonManager::Capture() {
     currentFrameTouches.clear();
     InputSource* source = testSource_;
-    EventSystem* events = source ? nullptr : Events();
-    if (!source) source = events ? &events->inputSource() : &InputSource::Default();
+    if (!source) source = events_ ? &events_->inputSource() : &InputSource::Default();
     const int count = source->touchCount();
     for (int i = 0; i < count; ++i) {
         const Touch t = source->GetTouch(i);
@@ -104,7 +102,7 @@ void TouchButtonManager::Capture() {
 }
 
 bool TouchButtonManager::Covered(TouchButton& button, const Vec2& point) {
-    EventSystem* events = Events();
+    EventSystem* events = events_;
     if (!events) {
         if (!warnedMissing_) Log::Warning("遮挡检测组件缺失，跳过遮挡检查");
         warnedMissing_ = true;
@@ -190,6 +188,7 @@ void TouchButtonManager::DropDestroyedButtons() {
 }
 
 void TouchButtonManager::Tick() {
+    events_ = world().GetSystem<EventSystem>(); // for this frame only
     DropDestroyedButtons();
     Capture();
 
@@ -235,6 +234,7 @@ void TouchButtonManager::Tick() {
     }
 
     std::swap(currentFrameTouches, previousFrameTouches);
+    events_ = nullptr;
 }
 
 void TouchButtonManager::SetButtonEnabled(TouchButton* button, bool enabled) {

@@ -61,11 +61,11 @@ private:
     void Release(int fingerId, bool raise);
     void Tint(TouchButton& button) const;
     void DropDestroyedButtons();
-    EventSystem* Events() const;
     void Say(); // logs line_ as an info line
 
     std::string line_; // reused for the log lines
     InputSource* testSource_ = nullptr;
+    EventSystem* events_ = nullptr; // the world's, taken at each tick (never kept across frames)
     bool warnedMissing_ = false;
 };
 

@@ -133,6 +133,22 @@ TEST_F(MinimapTest, APooledEnemyKeepsOneMarkerAcrossReuse) {
     EXPECT_EQ(group.childCount(), 0) << "the marker goes with its enemy";
 }
 
+TEST_F(MinimapTest, ARadarMadeAgainGetsTheMarkersBack) {
+    MapCanvasController* first = MakeRadar();
+    MapMarker* marker = MakeEnemy({0, 0, 5});
+    Frame();
+    ASSERT_NE(marker->MarkerImage(), nullptr);
+    world.Destroy(first->owner()); // the HUD made again (a panel shown anew)
+    Frame();
+    EXPECT_EQ(marker->MarkerImage(), nullptr);
+    MapCanvasController* second = MakeRadar();
+    Frame();
+    Frame();
+    ASSERT_NE(marker->MarkerImage(), nullptr);
+    EXPECT_TRUE(marker->isVisible());
+    EXPECT_EQ(marker->MarkerImage()->owner()->transform().parent(), &second->MarkerGroupComponent()->owner()->transform());
+}
+
 // Without exactly one radar the markers keep out of it: the enemies live on, the marker hides and
 // switches itself off, and the radar's absence is said once, not per marker and frame.
 TEST_F(MinimapTest, NoRadarOrTwoLeaveTheEnemiesAliveWithOneError) {
