@@ -8,8 +8,10 @@ set(PS_UNITY_ALONE
   game/combat/Pistol.cpp
   game/combat/ShotGun.cpp
   game/combat/WeaponPistolAndScar.cpp
+  game/extras/MapMarker.cpp
   game/host/Platform.cpp
   tests/engine/platform/SaveStoreTest.cpp
+  tests/game/input/WebTouchInputTest.cpp
 )
 
 # Marks the files of PS_UNITY_ALONE among `srcs` (absolute paths).
