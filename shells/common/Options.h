@@ -24,6 +24,10 @@ struct Options {
     std::string record;
     std::string replay;
     std::string assets;
+    std::string bot;        // "", "endless" or "mission": a bot plays
+    double botMinutes = 5;  // simulated minutes the bot plays
+    std::string botSkill = "good";
+    std::string botSummary; // where the bot's summary goes as JSON (the text goes to stdout)
     bool help = false;
 };
 

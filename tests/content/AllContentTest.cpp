@@ -49,6 +49,8 @@ std::vector<std::string> FilesUnder(const fs::path& folder, const std::string& e
     return out;
 }
 
+} // namespace
+
 class AllContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -79,8 +81,6 @@ protected:
     FakeHost host;
     shell::GameRuntime runtime;
 };
-
-} // namespace
 
 TEST_F(AllContentTest, EverySceneLoadsWithoutAWarning) {
     const auto scenes = FilesUnder(fs::path(Paths::Assets()) / "scenes", ".json");
