@@ -12,6 +12,7 @@
 #include "engine/content/JsonFile.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
+#include "engine/level/LevelMap.h"
 #include "engine/level/LevelTypes.h"
 #include "engine/level/MapBuilder.h"
 #include "engine/nav/NavMesh.h"
@@ -112,7 +113,8 @@ TEST_F(GameMapsTest, EveryMarkerCanBeWalkedToFromTheStart) {
         nav->SetSettings(s);
         MapLayout m;
         ASSERT_TRUE(LoadMapLayout(name, m));
-        MapBuilder::Build(world, m, MapPalette::Load(m.palette));
+        SceneObject* level = MapBuilder::Build(world, m, MapPalette::Load(m.palette));
+        EXPECT_LT(level->GetComponent<LevelMap>()->boxes, 200) << "equal cells must merge";
         physics->SyncTransforms();
         ASSERT_TRUE(nav->Bake());
         SceneObject* start = world.FindWithTag("PlayerStart");
