@@ -197,12 +197,15 @@ TEST_F(MapPropsTest, WaterIsASunkenBedUnderALossZoneOnlyThePlayerMeets) {
 }
 
 TEST_F(MapPropsTest, AnUnknownLossComponentOrPlayerLayerIsLoggedAndTheLevelStillBuilds) {
+    // A name of its own each run: the line comes once per process.
+    static int run = 0;
+    const std::string type = "NoSuchLoss" + std::to_string(++run);
     LogCapture log;
-    Build("losszone NoSuchLoss\nkey ~ water 1 mud\nlayout\n~~\nend\n");
-    Build("losszone NoSuchLoss\nkey ~ water 1 mud\nlayout\n~~\nend\n");
+    Build("losszone " + type + "\nkey ~ water 1 mud\nlayout\n~~\nend\n");
+    Build("losszone " + type + "\nkey ~ water 1 mud\nlayout\n~~\nend\n");
     int lines = 0;
     for (const LogLine& l : log.Lines())
-        if (l.text.find("NoSuchLoss") != std::string::npos) {
+        if (l.text.find("'" + type + "'") != std::string::npos) {
             ++lines;
             EXPECT_EQ(l.level, LogLevel::Info);
         }
