@@ -9,6 +9,9 @@
 #include "game/host/QAutomaticPollingAd.h"
 #include "game/host/QOperateFunction.h"
 #include "game/host/QPrivacyPolicy.h"
+#include "game/host/QPP.h"
+#include "game/host/QPPDetails.h"
+#include "game/host/QPPLoad.h"
 
 namespace ps::game {
 
@@ -26,6 +29,9 @@ void RegisterHostTypes() {
     r.Register<QAutomaticPollingAd>(std::string(HostTargets::QAutomaticPollingAd.name));
     r.Register<QPrivacyPolicy>(std::string(HostTargets::QPrivacyPolicy.name));
     r.Register<AdBtnAnime>("AdBtnAnime");
+    r.Register<QPP>("QPP");
+    r.Register<QPPDetails>("QPPDetails");
+    r.Register<QPPLoad>("QPPLoad");
     r.Register<AdShowIcon>("AdShowIcon");
     r.Register<AdShowSideBar>("AdShowSideBar");
     r.Register<AdShowTurn>("AdShowTurn");

@@ -4,6 +4,7 @@
 #include "game/host/ClientIdeSystem.h"
 #include "game/host/HostTargets.h"
 #include "game/host/QOperateFunction.h"
+#include "game/host/QPrivacyPolicy.h"
 #include "HostFixture.h"
 
 namespace ps::game {
@@ -160,8 +161,11 @@ TEST_F(VideoAnswerTest, ShortcutPrivacyAndAdParameterAnswers) {
 }
 
 TEST_F(VideoAnswerTest, MessagesWhoseScreenIsMissingLogAndStop) {
-    // The first scene's consent router is a screen these messages would reach: take it away first.
-    if (SceneObject* router = world.Find("QPrivacyPolicy")) world.Destroy(router);
+    // The consent router beside the receiver is a screen these messages would reach: take it away first.
+    if (auto* router = ClientIdeMessage::Instance->gameObject()->GetComponent<QPrivacyPolicy>()) {
+        world.Destroy(router);
+        world.Frame(1 / 60.f);
+    }
     struct Case {
         std::string name, text;
         LogLevel level;
