@@ -3,6 +3,7 @@
 #include "engine/platform/Base64.h"
 #include "game/host/ClientIdeSystem.h"
 #include "game/host/HostTargets.h"
+#include "game/host/QADMask.h"
 #include "game/host/QOperateFunction.h"
 #include "game/host/QPrivacyPolicy.h"
 #include "HostFixture.h"
@@ -217,6 +218,8 @@ TEST_F(VideoAnswerTest, MessagesReachTheirScreenByRegisteredName) {
     auto* mask = world.Find("Mask")->GetComponent<MaskProbe>();
     ASSERT_NE(mask, nullptr);
     EXPECT_EQ(mask->shown, std::vector<std::string>{"0"});
+    // The real mask again for later tests in this process (the start scene's panel canvas holds one).
+    TypeRegistry::Instance().Register<QADMask>(std::string(HostTargets::QADMask.name));
 }
 
 TEST(StringToBoolList, SplitsAndParsesEachPiece) {
