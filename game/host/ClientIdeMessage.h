@@ -108,6 +108,9 @@ public:
     // Other operations.
     void QPPDetailsShow();
     void QOperateDynmically();
+    // The icon ad's canvas (ADCanvasIconInfo), a child like the two above so icon messages reach it
+    // in every scene.
+    void AdIconShow();
     static std::vector<bool> StringToBoolList(std::string_view input, char splitter);
     // Standard Base64 of a PNG or JPEG to a picture with its pivot at the centre. Fails on text that
     // is not Base64; bytes that are no image give a null picture.

@@ -162,11 +162,12 @@ TEST_F(VideoAnswerTest, ShortcutPrivacyAndAdParameterAnswers) {
 }
 
 TEST_F(VideoAnswerTest, MessagesWhoseScreenIsMissingLogAndStop) {
-    // The consent router beside the receiver is a screen these messages would reach: take it away first.
-    if (auto* router = ClientIdeMessage::Instance->gameObject()->GetComponent<QPrivacyPolicy>()) {
-        world.Destroy(router);
-        world.Frame(1 / 60.f);
-    }
+    // The consent router and the icon ad beside the receiver are screens these messages would reach:
+    // take them away first.
+    SceneObject* receiver = ClientIdeMessage::Instance->gameObject();
+    if (auto* router = receiver->GetComponent<QPrivacyPolicy>()) world.Destroy(router);
+    if (SceneObject* icon = receiver->Find("AdIconCanvas")) world.Destroy(icon);
+    world.Frame(1 / 60.f);
     struct Case {
         std::string name, text;
         LogLevel level;
