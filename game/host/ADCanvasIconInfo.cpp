@@ -98,7 +98,7 @@ void ADCanvasIconInfo::Show(const QvrNaviteAdData& data) {
         g.smallGroup = Icon_AdSmallGroup.Get();
         g.smallImage = Icon_AdSmallImage.Get();
         g.threeGroup = Icon_AdThreeGroup.Get();
-        g.threeGroupImage = g.threeGroup ? g.threeGroup->GetComponent<Image>() : nullptr;
+        // The small three-picture layout shows only its first picture, in the first image.
         for (const Ref<Image>& i : Icon_AdThreeImages) g.threeImages.push_back(i.Get());
         g.threeOnlyFirst = true;
         g.videoGroup = Icon_AdVideoGroup.Get();

@@ -37,6 +37,8 @@ void ADCanvasInfo::showNativeAD(const std::string& json) {
 }
 
 void ADCanvasInfo::Show(const QvrNaviteAdData& data) {
+    // An earlier ad goes first, card and all: a record that is not shown leaves no empty card up.
+    if (SceneObject* n = NativeAd.Get()) n->SetActive(false);
     infoNative();
     pictures_.SetLimits(PictureLimits(pictureMaxBytes, pictureTimeoutMs, pictureMaxSide));
     Log::Info(ToJson(data).dump() + "=================>>>>>>>>>>>");

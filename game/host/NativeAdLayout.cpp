@@ -57,7 +57,7 @@ bool FillGroups(const NativeAdGroups& g, const QvrNaviteAdItem& item, AdPictures
             Log::Error("native ad: creativeType " + type + " without picture addresses");
             return false;
         }
-        pictures.Load(g.threeGroupImage, item.imgUrlList.front());
+        if (g.threeGroupImage) pictures.Load(g.threeGroupImage, item.imgUrlList.front());
         const size_t wanted = g.threeOnlyFirst ? 1 : item.imgUrlList.size();
         for (size_t i = 0; i < wanted; ++i) {
             if (i >= g.threeImages.size()) {
