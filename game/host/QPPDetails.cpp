@@ -29,6 +29,12 @@ void QPPDetails::OnPrivacyText(const std::string& text) {
     if (text != "-1")
         if (Text* t = contetText.Get()) t->SetText(text);
     if (SceneObject* v = View.Get()) v->SetActive(true);
+    ScrollToTop();
+    // The view has just been switched on: once its layout has caught up with the new text, again.
+    CallLater("ScrollToTop", 0);
+}
+
+void QPPDetails::ScrollToTop() {
     if (ScrollView* s = scrollView.Get()) s->ScrollToTop();
 }
 
@@ -36,7 +42,9 @@ void QPPDetails::hide() {
     if (SceneObject* v = View.Get()) v->SetActive(false);
 }
 
-void QPPDetails::DeclareMessages(MessageTable& t) { t.On("show", &QPPDetails::show).On("hide", &QPPDetails::hide); }
+void QPPDetails::DeclareMessages(MessageTable& t) {
+    t.On("show", &QPPDetails::show).On("hide", &QPPDetails::hide).On("ScrollToTop", &QPPDetails::ScrollToTop);
+}
 
 void QPPDetails::Describe(TypeBuilder<QPPDetails>& b) {
     b.Field("contetText", &QPPDetails::contetText)

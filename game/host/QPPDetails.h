@@ -30,6 +30,7 @@ public:
     void hide();
     // The host's answer to show().
     void OnPrivacyText(const std::string& text);
+    void ScrollToTop();
 };
 
 } // namespace ps::game
