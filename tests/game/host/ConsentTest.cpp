@@ -105,12 +105,16 @@ TEST_F(ConsentTest, TheAdviceShowsTheBadgeOfRatingsOneToFourAndTheRegistrationLa
         {5, 4, false, ""}, {-1, 4, false, ""},
         {3, 2, false, ""}, // a short list: no badge rather than a read past its end
     };
+    store->SetString(kKey, "Agreed");
+    QPP& q = Start();
+    const std::vector<std::string> badges = q.AGEImgArr;
+    host.Answer("callChannel", ""); // the start's own request
     for (const Case& c : cases) {
         SCOPED_TRACE("AGE " + std::to_string(c.age) + " with " + std::to_string(c.pictures) + " badges");
-        SetUp();
-        store->SetString(kKey, "Agreed");
-        QPP& q = Start();
+        q.AGEImgArr = badges;
         q.AGEImgArr.resize(c.pictures);
+        q.showHealthAdvice(); // hides the badge and labels, asks for the profile again
+        EXPECT_FALSE(Active(q.AGE));
         host.Answer("callChannel", R"({"AGE": )" + std::to_string(c.age) +
                                        R"(, "SCIauthor": "Studio", "SCInumber": "2026SR1"})");
         EXPECT_EQ(Active(q.AGE), c.badge);
@@ -118,7 +122,6 @@ TEST_F(ConsentTest, TheAdviceShowsTheBadgeOfRatingsOneToFourAndTheRegistrationLa
         EXPECT_TRUE(Active(q.SCI_author));
         EXPECT_EQ(q.SCI_author->GetComponent<Text>()->text, "Studio");
         EXPECT_EQ(q.SCI_number->GetComponent<Text>()->text, "2026SR1");
-        TearDown();
     }
 }
 
