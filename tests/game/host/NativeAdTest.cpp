@@ -139,6 +139,30 @@ TEST_F(NativeAdTest, ACodeOtherThan200OrAnEmptyListHidesTheEarlierAdAndReportsNo
     }
 }
 
+TEST_F(NativeAdTest, ARecordWithAValueOfTheWrongKindIsRefusedWithItsNameInTheLog) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"code": "200"})", "code"},
+        {R"({"code": 200, "adList": {"adId": "x"}})", "adList"},
+        {R"({"code": 200, "adList": [7]})", "adList"},
+        {R"({"code": 200, "adList": [{"imgUrlList": ["a", 3]}]})", "imgUrlList"},
+        {R"({"code": 200, "adList": [{"creativeType": "2"}]})", "creativeType"},
+        {R"({"code": 200, "adList": [{}], "config": [1]})", "config"},
+        {R"({"code": 200, "adList": [{}], "icon": {"type": true}})", "type"},
+    };
+    for (const auto& [text, key] : cases) {
+        SCOPED_TRACE(text);
+        log.Clear();
+        host.ClearSent();
+        host.Answer("callNaviteData", text);
+        host.Answer("callIconNaviteData", text);
+        EXPECT_EQ(log.Count(LogLevel::Error), 2) << log.Joined();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, key)) << log.Joined();
+        EXPECT_TRUE(host.Sent().empty());
+        EXPECT_FALSE(Active(view->NativeAd.Get()));
+        EXPECT_FALSE(Active(icon->Icon_NativeGroup.Get()));
+    }
+}
+
 TEST_F(NativeAdTest, ClosingReportsTheLastIdAlsoWhenEmptyButTheHostsCloseReportsNothing) {
     view->onNativeClose();
     EXPECT_EQ(host.Sent(), (std::vector<Cmd>{{"reportAdclose", ""}}));
