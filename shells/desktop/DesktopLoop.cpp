@@ -134,6 +134,14 @@ int RunDesktop(const Options& given) {
     callbacks.rumble = [&sdlInput](float seconds) { return sdlInput.Rumble(0.6f, 0.9f, int(seconds * 1000)); };
     callbacks.shake = [&shake](float seconds) { shake.left = seconds; };
     DesktopHostShell shellHost(LoadHostShellConfig(options.channelFile, options.startImage), callbacks);
+    if (!options.nativeAd.empty()) {
+        std::string why;
+        if (!shellHost.LoadNativeAd(options.nativeAd, why)) {
+            std::fprintf(stderr, "pocketstrike: --native-ad: %s\n", why.c_str());
+            SDL_Quit();
+            return 2;
+        }
+    }
     // A replay gets its host messages from the recording; the shell must not answer again.
     LoggingHost replayHost;
     HostBridge& host = driver.replaying() ? static_cast<HostBridge&>(replayHost) : shellHost;

@@ -85,9 +85,9 @@ protected:
 TEST_F(AllContentTest, EverySceneLoadsWithoutAWarning) {
     const auto scenes = FilesUnder(fs::path(Paths::Assets()) / "scenes", ".json");
     ASSERT_FALSE(scenes.empty());
-    // Scenes that pass on by themselves, and the scene they are on after a second: the first scene's
-    // router goes to the start scene, and the classic loading scene loads Static.sceneName.
-    const std::map<std::string, std::string> passesOn = {{"QPrivacyPolicy", "start"}, {"loading", "menu"}};
+    // Scenes that pass on by themselves, and the scene they are on after a second: the classic loading
+    // scene loads Static.sceneName. The first scene stays on its consent prompt (a fresh store).
+    const std::map<std::string, std::string> passesOn = {{"loading", "menu"}};
     bool started = false;
     for (const std::string& scene : scenes) {
         if (scene == "build") continue; // the build list, not a scene
