@@ -9,6 +9,7 @@ set(PS_UNITY_ALONE
   game/combat/ShotGun.cpp
   game/combat/WeaponPistolAndScar.cpp
   game/extras/MapMarker.cpp
+  game/host/ADCanvasInfo.cpp
   game/host/Platform.cpp
   tests/engine/platform/SaveStoreTest.cpp
   tests/game/input/WebTouchInputTest.cpp
