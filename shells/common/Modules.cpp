@@ -29,6 +29,7 @@
 #include "shells/common/ShellHooks.h"
 #include "game/economy/EconomyTypes.h"
 #include "game/combat/CombatTypes.h"
+#include "game/enemies/EnemyTypes.h"
 #include "game/host/HostTypes.h"
 #include "game/input/GameInputTypes.h"
 #include "game/ui/UiTypes.h"
@@ -93,6 +94,7 @@ void RegisterAllTypes() {
     game::RegisterGameInputTypes();
     game::RegisterCombatTypes();
     game::RegisterEconomyTypes();
+    game::RegisterEnemyTypes();
 }
 
 void AddEngineSystems(World& world) {
