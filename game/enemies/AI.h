@@ -68,13 +68,14 @@ public:
 
     static constexpr float kDeathSeconds = 6;
 
+    Routine Shoot();
+    Routine Shoot2();
+    Routine destroyTerror();
+
 private:
     void EnterAttack();
     void RunTo(const Vec3& p, State s);
     void Strafe();
-    Routine Shoot();
-    Routine Shoot2();
-    Routine destroyTerror();
     Routine Fire(bool moving);
     float ClipLen(const char* name) const;
 

@@ -69,6 +69,8 @@ public:
     void gotoRandomOrIdle();
     // The hit points the boss had when it was activated.
     int FullHP() const;
+    Routine attackJumpGround();
+    Routine throwPumpkin();
 
 private:
     void Created();
@@ -78,8 +80,6 @@ private:
     void PlaceHealthBar();
     void AgentOn(bool resume);
     Vec3 PlayerPos() const;
-    Routine attackJumpGround();
-    Routine throwPumpkin();
     void Die();
 
     Ref<SphereCollider> sphereCollider;
