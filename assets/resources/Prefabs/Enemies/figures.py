@@ -253,7 +253,7 @@ def zombie(name, tag):
     root = figure(c, head, ([-88, 12, 0], [-95, -10, 0]), rags)
     b = {"type": "AIZombie", "bone": {"path": "Body/Root/Hips/Spine"}, "anim": {"path": "Body"},
          "layerMask": SIGHT_MASK, "fireSound": "Sounds/ZombieBite", "soundDie": "Sounds/ZombieDie",
-         "speed": 5, "shootRange": 4, "dontComeCloserRange": 1.6}
+         "speed": 5, "shootRange": 4, "dontComeCloserRange": 2.2}
     return {"name": name, "tag": tag, "components": body_components(tag) + [b], "children": [
         {"name": "Body", "components": [{"type": "Animation", "clip": "walk", "playAutomatically": False,
                                          "clips": zombie_clips()}], "children": [root]}]}
@@ -347,6 +347,13 @@ write(os.path.join(HERE, "terror02.json"), rifleman("terror02", "Enemy2", "black
 write(os.path.join(HERE, "Boss.json"), boss())
 write(os.path.join(HERE, "BossDeadBody.json"), boss_corpse())
 write(os.path.join(HERE, "BossHealthBar.json"), health_bar())
-write(os.path.join(POOL, "Enemy1.json"), rifleman("Enemy1", "Enemy1", "olive", "AITerroist"))
-write(os.path.join(POOL, "Enemy2.json"), rifleman("Enemy2", "Enemy2", "black", "AITerroist"))
-write(os.path.join(POOL, "Enemy3.json"), zombie("Enemy3", "Enemy3"))
+def pooled(o):
+    """Pool copies are made inactive, so that filling the pool is not an activation (which raises
+    the hit points)."""
+    o["active"] = False
+    return o
+
+
+write(os.path.join(POOL, "Enemy1.json"), pooled(rifleman("Enemy1", "Enemy1", "olive", "AITerroist")))
+write(os.path.join(POOL, "Enemy2.json"), pooled(rifleman("Enemy2", "Enemy2", "black", "AITerroist")))
+write(os.path.join(POOL, "Enemy3.json"), pooled(zombie("Enemy3", "Enemy3")))
