@@ -1,5 +1,6 @@
 #include "game/enemies/EnemyCommon.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <set>
@@ -122,13 +123,20 @@ bool RandomChildPosition(const Transform* set, const char* what, Vec3& out) {
     return true;
 }
 
-void WholeSeconds::Reset() { last_ = static_cast<long long>(std::floor(Clock::Current().Now())); }
+void WholeSeconds::Reset() {
+    last_ = Clock::Current().Now();
+    kept_ = 0;
+}
 
 int WholeSeconds::Take() {
-    long long now = static_cast<long long>(std::floor(Clock::Current().Now()));
-    long long b = now > last_ ? now - last_ : 0;
+    const double now = Clock::Current().Now();
+    const double passed = now - last_;
     last_ = now;
-    return b > 1000000000LL ? 1000000000 : int(b);
+    if (!(passed > 0)) return 0;
+    kept_ += std::min(passed, 1e9);
+    const double whole = std::floor(kept_);
+    kept_ -= whole;
+    return int(whole);
 }
 
 bool StepBlocked(const Vec3& feet, const Vec3& dir, float distance, float radius, float height) {

@@ -57,15 +57,17 @@ bool RandomChildPosition(const Transform* set, const char* what, Vec3& out);
 // Logs `text` once per process (a missing marker or object does not flood the log every frame).
 void LogOnce(const std::string& text);
 
-// Whole seconds on the wall clock since the previous reading; 0 when the clock went back (the
-// reading then starts from the new time).
+// Whole seconds passed on the wall clock, counted from the last reset: each reading hands out the
+// whole seconds that passed since the previous one and keeps the fraction for the next. A clock that
+// went back hands out nothing (and the count goes on from the new time).
 class WholeSeconds {
 public:
     void Reset();
     int Take();
 
 private:
-    long long last_ = 0;
+    double last_ = 0;
+    double kept_ = 0; // the fraction of a second not yet handed out
 };
 
 // Whether a manual step of `distance` along `dir` from `feet` would run into level geometry, at the

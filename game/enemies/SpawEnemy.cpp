@@ -98,6 +98,7 @@ void SpawEnemy::SpawnEnemy() {
     e->SetActive(true);
     numEnemy -= 1;
     numEnemyActived += 1;
+    Log::Info("endless: " + e->name() + " comes in (" + std::to_string(numEnemyActived) + " alive)");
 }
 
 int SpawEnemy::Bucket(int roll) const {

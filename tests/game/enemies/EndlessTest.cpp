@@ -44,9 +44,9 @@ TEST_F(EndlessTest, WholeSecondsCountWhatPassedAndNothingWhenTheClockGoesBack) {
     };
     const std::vector<Case> cases = {
         {"a second", {1}, {1}},
-        {"two short frames", {0.3, 0.3}, {0, 1}},
+        {"two short frames", {0.6, 0.6}, {0, 1}},
+        {"a second in small frames", {0.25, 0.25, 0.25, 0.25}, {0, 0, 0, 1}},
         {"a stalled frame", {420}, {420}},
-        {"50 to 10 of the next minute", {20}, {20}},
         {"the clock moved back", {-30, 1}, {0, 1}},
     };
     for (const Case& c : cases) {
@@ -59,13 +59,17 @@ TEST_F(EndlessTest, WholeSecondsCountWhatPassedAndNothingWhenTheClockGoesBack) {
             EXPECT_EQ(s.Take(), c.counts[i]) << c.what;
         }
     }
-    // Second 59 to second 0 is one second.
-    ManualClock mc(1767225659.9);
+    // Second 59 to second 0 is one second, and 50 to 10 of the next minute is twenty.
+    ManualClock mc(1767225659.0);
     ScopedClock scope(mc);
     enemy::WholeSeconds s;
     s.Reset();
-    mc.Advance(0.2);
+    mc.Advance(1);
     EXPECT_EQ(s.Take(), 1);
+    mc.Advance(50);
+    s.Reset();
+    mc.Advance(20);
+    EXPECT_EQ(s.Take(), 20);
 }
 
 TEST_F(EndlessTest, EnemiesComeNineSecondsApartAndAtMostTwoAtLevelOne) {

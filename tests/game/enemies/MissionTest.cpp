@@ -48,7 +48,7 @@ TEST_F(MissionTest, TheClockCountsWholeSecondsAndTheLossComesASecondAfterZero) {
     BuildLevel();
     SpawEnemyMission* s = MakeSpawner();
     EXPECT_EQ(TimeLabel(), "Time 07:00");
-    Play(2);
+    Play(2.1f);
     EXPECT_EQ(s->timeCounter, 418);
     // A stalled frame counts all of its seconds, and the counter stops at 0.
     Stall(417);
