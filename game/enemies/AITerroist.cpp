@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/combat/CombatLayers.h"
 #include "game/combat/CombatMessages.h"
 #include "game/enemies/EnemyCommon.h"
 #include "game/enemies/SpawEnemy.h"
@@ -216,7 +217,7 @@ void AITerroist::Tick() {
                 ag->Stop();
                 SetSphere(true);
                 RaycastHit hit;
-                if (Physics::Raycast(me.position() + Vec3(0, 1, 0), -kUp, 1.2f, hit, Physics::GetMask({"Terrain"}), false))
+                if (Physics::Raycast(me.position() + Vec3(0, 1, 0), -kUp, 1.2f, hit, 1u << kTerrainLayer, false))
                     me.SetPosition(hit.point);
             }
             lastVisiblePlayerPosition = PlayerPos();
