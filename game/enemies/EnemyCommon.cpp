@@ -111,7 +111,7 @@ void ShowScore(int score) {
 
 void LogOnce(const std::string& text) {
     static std::set<std::string> said;
-    if (said.insert(text).second) Log::Warning(text);
+    if (said.insert(text).second) Log::Info(text);
 }
 
 bool RandomChildPosition(const Transform* set, const char* what, Vec3& out) {

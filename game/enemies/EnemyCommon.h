@@ -54,7 +54,8 @@ bool Chinese();
 // The position of a random child of `set`, or false (logged once per `what`) when the set is
 // missing or has no children.
 bool RandomChildPosition(const Transform* set, const char* what, Vec3& out);
-// Logs `text` once per process (a missing marker or object does not flood the log every frame).
+// Logs `text` once per process, as information: a scene without a marker or object the enemies look up
+// still plays (and a missing marker does not flood the log every frame).
 void LogOnce(const std::string& text);
 
 // Whole seconds passed on the wall clock, counted from the last reset: each reading hands out the

@@ -30,16 +30,11 @@ void ShowPanel(const char* name) {
     if (!UIManager::Instance().ShowPanel(name)) Log::Info(std::string("mission: ") + name + " (no such panel yet)");
 }
 
-// The label at the exact path, or else a "TextScore" anywhere below the HUD panel (a scene may keep
-// it in a frame of its own).
+// The label at exactly this path; a HUD that keeps its score label elsewhere (scene01a's sits in
+// its info frame) has no time label, and the clock runs unseen.
 Text* FindTimeLabel(World& w) {
-    if (SceneObject* o = w.FindPath(SpawEnemyMission::kTimeLabel))
-        if (Text* t = o->GetComponent<Text>()) return t;
-    SceneObject* panel = w.FindPath("Canvas/Panel");
-    if (!panel) return nullptr;
-    for (Text* t : panel->GetComponentsInChildren<Text>(true))
-        if (t->owner()->name() == "TextScore") return t;
-    return nullptr;
+    SceneObject* o = w.FindPath(SpawEnemyMission::kTimeLabel);
+    return o ? o->GetComponent<Text>() : nullptr;
 }
 } // namespace
 
@@ -59,7 +54,7 @@ void SpawEnemyMission::DeclareMessages(MessageTable& t) {
 
 void SpawEnemyMission::OnFirstActivate() {
     textTime = FindTimeLabel(world());
-    if (!textTime) LogOnce("SpawEnemyMission: no time label at Canvas/Panel/TextScore");
+    if (!textTime) LogOnce("SpawEnemyMission: no time label at Canvas/Panel/TextScore; the time is not shown");
     if (!nodesPos) nodesPos = world().FindWithTag("WPPathfinder");
     if (SceneObject* n = nodesPos.Get()) {
         for (Transform* c : n->transform().children())
@@ -76,6 +71,7 @@ void SpawEnemyMission::OnFirstActivate() {
     clock_.Reset();
     timeCounter = timePerMission;
     outcome_ = Outcome::None;
+    logged_ = -1;
     ShowTime();
 }
 
@@ -94,6 +90,11 @@ std::string SpawEnemyMission::TimeText(int seconds) {
 
 void SpawEnemyMission::ShowTime() {
     if (Text* t = textTime.Get()) t->text = TimeText(timeCounter);
+    // The last ten seconds also go to the log, where a run without the label can follow them.
+    if (timeCounter <= 10 && timeCounter != logged_) {
+        logged_ = timeCounter;
+        Log::Info("mission: " + TimeText(timeCounter));
+    }
 }
 
 void SpawEnemyMission::Tick() {

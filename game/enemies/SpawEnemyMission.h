@@ -61,6 +61,7 @@ private:
 
     enemy::WholeSeconds clock_;
     Outcome outcome_ = Outcome::None;
+    int logged_ = -1; // the last of the final seconds written to the log
 };
 
 } // namespace ps::game

@@ -24,9 +24,7 @@ namespace ps::game::test {
 class EnemyFixture : public PoolFixture {
 protected:
     void SetUp() override {
-        PoolFixture::SetUp();
-        RegisterNavTypes();
-        RegisterEnemyTypes();
+        PoolFixture::SetUp(); // the enemies' types too
         nav = world.AddSystem<NavMesh>();
         Random::Seed(7);
         clockScope_ = std::make_unique<ScopedClock>(clock);

@@ -15,7 +15,9 @@ using Outcome = SpawEnemyMission::Outcome;
 
 class MissionTest : public EnemyFixture {
 protected:
+    // The spawner, its spawn nodes and its time label at the HUD path it looks up.
     SpawEnemyMission* MakeSpawner() {
+        MakeLabel(world.Find("Canvas/Panel"), "TextScore");
         SceneObject* nodes = world.CreateObject("SpawnNodes");
         nodes->SetTag("WPPathfinder");
         for (float x : {-10.f, 10.f}) world.CreateObject("SpawnNode", nodes)->transform().SetPosition({x, 0, 40});
@@ -26,7 +28,10 @@ protected:
         Tick();
         return s;
     }
-    std::string TimeLabel() { return Label(CNController::textScore); }
+    std::string TimeLabel() {
+        SceneObject* o = world.FindPath(SpawEnemyMission::kTimeLabel);
+        return o ? Label(Ref<Text>(o->GetComponent<Text>())) : "<none>";
+    }
 };
 
 TEST_F(MissionTest, TheTimeLabelNeverGoesBelowZero) {
@@ -59,6 +64,8 @@ TEST_F(MissionTest, TheClockCountsWholeSecondsAndTheLossComesASecondAfterZero) {
     Stall(1);
     EXPECT_EQ(s->outcome(), Outcome::Lost);
     EXPECT_TRUE(s->isPause);
+    // The score label of the HUD's info frame is not the time label.
+    EXPECT_EQ(Label(CNController::textScore), "Score : 0");
 }
 
 TEST_F(MissionTest, APauseKeepsTheTime) {

@@ -62,7 +62,9 @@ TEST_F(RiflemanTest, AHitAlertsOnlyAnIdleRifleman) {
         ai->damage(30);
         EXPECT_EQ(ai->state, c.after);
         EXPECT_EQ(ai->hhp, full - 30);
-        if (c.after == State::GOTOLASTESTTARGET) EXPECT_LT(glm::distance(ai->lastPos, player->transform().position()), 0.01f);
+        if (c.after == State::GOTOLASTESTTARGET) {
+            EXPECT_LT(glm::distance(ai->lastPos, player->transform().position()), 0.01f);
+        }
     }
 }
 
