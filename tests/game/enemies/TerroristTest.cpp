@@ -84,5 +84,25 @@ TEST_F(TerroristTest, AKillIsCountedOnceAndTheBodyGoesBackToThePoolAfterFiveSeco
     EXPECT_FALSE(t->owner()->activeSelf());
 }
 
+TEST_F(TerroristTest, AWallStopsTheManualApproachAndTheStuckTestSeesIt) {
+    BuildLevel();
+    Wall({0, 1.5f, 8}, {8, 3, 0.5f});
+    AITerroist* t = Take({0, 0, 9.2f});
+    ASSERT_NE(t, nullptr);
+    t->agent->SetEnabled(false);
+    t->state = State::ATTACK;
+    const Vec3 start = t->transform().position();
+    bool escaped = false;
+    for (int i = 0; i < 150 && !escaped; ++i) {
+        escaped = t->MoveTowards({0, 0, 0});
+        Tick();
+    }
+    EXPECT_LT(t->transform().position().z, start.z + 0.01f);
+    EXPECT_GT(t->transform().position().z, 8.25f); // still on its side of the wall
+    EXPECT_TRUE(escaped);
+    EXPECT_EQ(t->state, State::GOTOLASTPOSTARGET);
+    EXPECT_LT(glm::distance(t->targetRandom, player->transform().position()), 0.01f);
+}
+
 } // namespace
 } // namespace ps::game::test
