@@ -1,6 +1,6 @@
 # Files compiled on their own in a batched (unity) build: each keeps file-local names that another
 # file of its module declares too (a `g_current`, a weapon's tuning constants). Paths from the
-# project folder. A batched build that fails with "redefinition" or "conflicting declaration"
+# project folder; a path ending in "/" names every file of that folder. A batched build that fails with "redefinition" or "conflicting declaration"
 # names the file to add here.
 set(PS_UNITY_ALONE
   engine/core/World.cpp
@@ -8,10 +8,12 @@ set(PS_UNITY_ALONE
   game/combat/Pistol.cpp
   game/combat/ShotGun.cpp
   game/combat/WeaponPistolAndScar.cpp
+  game/enemies/
   game/extras/MapMarker.cpp
   game/host/ADCanvasInfo.cpp
   game/host/Platform.cpp
   tests/engine/platform/SaveStoreTest.cpp
+  tests/game/enemies/
   tests/game/input/WebTouchInputTest.cpp
 )
 
@@ -22,7 +24,8 @@ function(ps_unity_alone)
   endif()
   foreach(s ${ARGN})
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${s})
-    if(rel IN_LIST PS_UNITY_ALONE)
+    get_filename_component(dir ${rel} DIRECTORY)
+    if(rel IN_LIST PS_UNITY_ALONE OR "${dir}/" IN_LIST PS_UNITY_ALONE)
       set_source_files_properties(${s} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
   endforeach()

@@ -30,6 +30,7 @@
 #include "game/economy/EconomyTypes.h"
 #include "game/extras/ExtrasTypes.h"
 #include "game/combat/CombatTypes.h"
+#include "game/enemies/EnemyTypes.h"
 #include "game/host/HostTypes.h"
 #include "game/input/GameInputTypes.h"
 #include "game/ui/UiTypes.h"
@@ -95,6 +96,7 @@ void RegisterAllTypes() {
     game::RegisterCombatTypes();
     game::RegisterEconomyTypes();
     game::RegisterExtrasTypes();
+    game::RegisterEnemyTypes();
 }
 
 void AddEngineSystems(World& world) {

@@ -62,6 +62,7 @@ const std::vector<std::pair<std::string, Shape>>& Verbs() {
         {"lift", {1, 1, "lift ID"}},
         {"key", {2, -1, "key NAME down|up (NAME may have spaces: left shift)"}},
         {"stick", {3, 3, "stick TAG X Y"}},
+        {"send", {2, 3, "send TAG MESSAGE [INT] (to every active object with the tag)"}},
         {"clock", {1, 1, "clock +SECONDS"}},
         {"timescale", {1, 1, "timescale V"}},
         {"expect-log", {1, -1, "expect-log TEXT"}},
@@ -208,6 +209,10 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
             ok = id(0) && number(1, -kFar, kFar) && number(2, -kFar, kFar);
         } else if (step.verb == "stick") {
             ok = number(1, -1, 1) && number(2, -1, 1);
+        } else if (step.verb == "send") {
+            // The runner reads the argument as an int: it must be a whole number that fits.
+            ok = step.args.size() == 2 ||
+                 (number(2, -2147483648.0, 2147483647.0) && num == std::floor(num));
         } else if (step.verb == "lift") {
             ok = id(0);
         } else if (step.verb == "key") {

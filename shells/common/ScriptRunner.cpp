@@ -117,6 +117,15 @@ void ScriptRunner::Run(const ScriptStep& s) {
         std::string why;
         if (!hooks_.stick(a[0], std::strtof(a[1].c_str(), nullptr), std::strtof(a[2].c_str(), nullptr), why))
             Fail(s, "a stick tagged " + a[0], why);
+    } else if (s.verb == "send") {
+        // No receiver is not a failure: the objects a script aims at may all be gone already.
+        std::vector<SceneObject*> to = game_.world().FindAllWithTag(a[0]);
+        for (SceneObject* o : to) {
+            if (a.size() > 2) o->SendNamed(a[1], MsgArg(std::atoi(a[2].c_str())));
+            else o->SendNamed(a[1]);
+        }
+        std::printf("send %s %s: %zu object(s)\n", a[0].c_str(), a[1].c_str(), to.size());
+        std::fflush(stdout);
     } else if (s.verb == "clock") {
         double v = std::strtod(a[0].c_str() + 1, nullptr);
         clock_.Advance(a[0][0] == '-' ? -v : v);

@@ -14,6 +14,8 @@
 #include "game/combat/CombatLayers.h"
 #include "game/combat/CombatMessages.h"
 #include "game/combat/CombatTypes.h"
+#include "engine/nav/NavTypes.h"
+#include "game/enemies/EnemyTypes.h"
 #include "game/combat/ObjectPooler.h"
 #include "game/input/GameInputTypes.h"
 #include "game/ui/UiTypes.h"
@@ -46,6 +48,8 @@ protected:
         game::RegisterUiTypes();
         RegisterGameInputTypes();
         RegisterCombatTypes();
+        RegisterNavTypes();   // the level pool holds the enemies
+        RegisterEnemyTypes();
         world.AddSystem<EffectSystem>();
     }
 

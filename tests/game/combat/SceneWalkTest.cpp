@@ -18,6 +18,8 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/combat/CombatTypes.h"
+#include "engine/nav/NavTypes.h"
+#include "game/enemies/EnemyTypes.h"
 #include "game/combat/DesktopControls.h"
 #include "game/combat/GamePanel.h"
 #include "game/combat/WeaponManager.h"
@@ -49,6 +51,8 @@ protected:
         game::RegisterUiTypes();
         RegisterGameInputTypes();
         RegisterCombatTypes();
+        RegisterNavTypes();   // the level pool holds the enemies
+        RegisterEnemyTypes();
         RegisterHostTypes();
         HostBridge::SetCurrent(&host);
         world.AddSystem<ContentSystem>();

@@ -262,6 +262,14 @@ TEST(Script, BlanksNumbersAndTimesThatNoRunReaches) {
         {"store \"K\"text x", "'store' wants"},
         {"expect-absent", "wants"},
         {"expect-absent A B", "wants"},
+        {"send Enemy1 stopAttack", nullptr},
+        {"send Enemy1 damage 500", nullptr},
+        {"send Enemy1 damage -20", nullptr},
+        {"send Enemy1", "'send' wants"},
+        {"send Enemy1 damage 5 6", "'send' wants"},
+        {"send Enemy1 damage 2.5", "bad arguments"},
+        {"send Enemy1 damage 1e10", "bad arguments"},
+        {"send Enemy1 damage nan", "bad arguments"},
     };
     for (const Case& c : cases) {
         auto p = ParseScript(c.text, "s.txt");

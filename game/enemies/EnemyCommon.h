@@ -1,0 +1,81 @@
+#pragma once
+// What every enemy kind shares: the clip lookup by name fragment, the line of sight to the player,
+// the spine aim, the enemy rifle shot, horizontal distances, the kill label, and random picks from
+// a marker set that log once when the set is empty.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace ps {
+class Animation;
+class SceneObject;
+class Transform;
+} // namespace ps
+
+namespace ps::game::enemy {
+
+// The name of the last clip whose lower-cased name contains the lower-cased query, in the clips'
+// authored order; the query itself when none does (or there is no player).
+std::string AnimaStr(const Animation* anim, std::string_view name);
+
+// True when the first thing a line from `from` to the target's position meets on `mask` is the
+// target's own object.
+bool LineReaches(const Vec3& from, const Transform& target, uint32_t mask);
+
+// Turns the spine toward a point: the aim's yaw and pitch relative to `self`, written into the
+// bone's local x and z angles (its y angle is kept).
+void AimSpine(Transform& bone, const Transform& self, const Vec3& lookAt);
+
+// One pooled "BulletEnemy" at `muzzle`, pushed toward `aimPoint` with a spread of up to `spreadX`
+// and `spreadY` (0 for none). False when the pool has none (nothing is fired).
+bool FireBullet(const Vec3& muzzle, const Vec3& aimPoint, float spreadX, float spreadY);
+
+inline float FlatDistance(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+inline float FlatDistanceSq(const Vec3& a, const Vec3& b) {
+    Vec2 d(a.x - b.x, a.z - b.z);
+    return glm::dot(d, d);
+}
+// Unit vector from `from` toward `to` on the ground plane; zero when they stand on one spot.
+Vec3 FlatDirection(const Vec3& from, const Vec3& to);
+// Degrees between the facing and the horizontal direction to a point.
+float FacingAngle(const Transform& self, const Vec3& to);
+// Turns to face a point by yaw only (nothing when it is within 0.1 units horizontally).
+void FaceFlat(Transform& self, const Vec3& to);
+
+// "Killed : 3/8" (Chinese "击败数：3/8"; a spawner starting its level writes "击败数 : ").
+std::string KillLabel(int killed, int total, bool atSpawnerStart = false);
+void ShowKills(int killed, int total, bool atSpawnerStart = false);
+// "Score : 50" (Chinese "分数：50").
+void ShowScore(int score);
+bool Chinese();
+
+// The position of a random child of `set`, or false (logged once per `what`) when the set is
+// missing or has no children.
+bool RandomChildPosition(const Transform* set, const char* what, Vec3& out);
+// Logs `text` once per process, as information: a scene without a marker or object the enemies look up
+// still plays (and a missing marker does not flood the log every frame).
+void LogOnce(const std::string& text);
+
+// Whole seconds passed on the wall clock, counted from the last reset: each reading hands out the
+// whole seconds that passed since the previous one and keeps the fraction for the next. A clock that
+// went back hands out nothing (and the count goes on from the new time).
+class WholeSeconds {
+public:
+    void Reset();
+    int Take();
+
+private:
+    double last_ = 0;
+    double kept_ = 0; // the fraction of a second not yet handed out
+};
+
+// Whether a manual step of `distance` along `dir` from `feet` would run into level geometry, at the
+// height of the body (radius `radius`).
+bool StepBlocked(const Vec3& feet, const Vec3& dir, float distance, float radius, float height);
+
+// The physics layers the enemies' sight and bites consider: level geometry and the player.
+uint32_t SightMask();
+
+} // namespace ps::game::enemy
