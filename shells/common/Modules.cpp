@@ -31,6 +31,7 @@
 #include "game/combat/CombatTypes.h"
 #include "game/host/HostTypes.h"
 #include "game/input/GameInputTypes.h"
+#include "game/menus/MenuTypes.h"
 #include "game/ui/UiTypes.h"
 
 namespace ps::shell {
@@ -93,6 +94,7 @@ void RegisterAllTypes() {
     game::RegisterGameInputTypes();
     game::RegisterCombatTypes();
     game::RegisterEconomyTypes();
+    game::RegisterMenuTypes();
 }
 
 void AddEngineSystems(World& world) {
