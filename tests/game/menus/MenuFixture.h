@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/menus/MenuTypes.h"
 #include "game/state/BrawnManager.h"
 #include "game/state/SaveKeys.h"
@@ -16,12 +18,7 @@ protected:
     static constexpr double kStart = 1767225600.0; // 2026-01-01 00:00 UTC
 
     void SetUp() override {
-        PanelFixture::SetUp();
-        static bool registered = [] {
-            RegisterMenuTypes();
-            return true;
-        }();
-        (void)registered;
+        PanelFixture::SetUp(); // registers the menu types with the UI's
         Clock::SetCurrent(&clock);
         ASSERT_NE(StartReceiver(), nullptr);
         host.ClearSent();
