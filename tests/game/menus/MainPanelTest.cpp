@@ -154,6 +154,7 @@ TEST_F(MainPanelTest, ThePlayButtonsSetTheModeAndGoToTheWeaponChoice) {
         host.Answer("callImgArr", "2_Qvr_");
         Step(3.5f);
         EXPECT_EQ(world.sceneName(), "selectweapon");
+        EXPECT_EQ(ui().Find("MainPanel"), nullptr) << "hidden at once, then destroyed after its fade-out";
         EnterBareLevel("test");
     }
 }
