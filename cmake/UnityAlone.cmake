@@ -10,6 +10,7 @@ set(PS_UNITY_ALONE
   game/combat/WeaponPistolAndScar.cpp
   game/enemies/
   game/extras/MapMarker.cpp
+  game/menus/SelectMap.cpp
   game/host/ADCanvasInfo.cpp
   game/host/Platform.cpp
   tests/engine/platform/SaveStoreTest.cpp

@@ -7,6 +7,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
 #include "game/input/VariableJoystickShoot.h"
+#include "game/state/SaveKeys.h"
+#include "game/state/Static.h"
+#include "engine/platform/SaveStore.h"
 
 namespace ps::game {
 
@@ -20,7 +23,16 @@ float CNMouseLook::ClampAngle(float angle, float min, float max) {
     return std::clamp(angle, min, max);
 }
 
+float CNMouseLook::SensitivityScale() {
+    // A damaged stored value must not freeze or flip the view.
+    const float s = Static::sensitivity;
+    if (!(s > 0)) return kMinSensitivityScale;
+    return std::min(s / kDefaultSensitivity, kMaxSensitivityScale);
+}
+
 void CNMouseLook::OnFirstActivate() {
+    // The saved setting holds in every level, whichever menu set it.
+    Static::sensitivity = SaveStore::Current().GetFloat(SaveKeys::kSensitivity, kDefaultSensitivity);
     if (SceneObject* shoot = world().FindWithTag("Shoot")) joystick = shoot->GetComponent<VariableJoystickShoot>();
     if (!joystick) Log::Error("CNMouseLook: no look joystick on an object tagged \"Shoot\"");
     mainCam = world().FindWithTag("MainCamera");
@@ -33,8 +45,11 @@ void CNMouseLook::Tick() {
     SceneObject* target = targetTrans.Get();
     VariableJoystickShoot* stick = joystick.Get();
     if (!target) return;
-    float h = stick ? stick->Horizontal() : 0;
-    float v = stick ? stick->Vertical() : 0;
+    // The stick carries the finger, the mouse and the gamepad alike; the classic menu's sensitivity
+    // scales all three (the stored default 0.5 keeps the authored speed).
+    const float scale = SensitivityScale();
+    float h = stick ? stick->Horizontal() * scale : 0;
+    float v = stick ? stick->Vertical() * scale : 0;
     switch (axes) {
     case RotationAxes::MouseX:
         currentRotationX += h;

@@ -35,6 +35,12 @@ public:
     static inline float& fireRateValue = GameSession::current.fireRateValue; // in the game session
 
     static float ClampAngle(float angle, float min, float max);
+    // The turn-rate factor of the look sensitivity (Static.sensitivity, saved as "sensitivy"):
+    // 1 at the default 0.5, proportional to it, kept within a small positive floor and a ceiling.
+    static constexpr float kDefaultSensitivity = 0.5f;
+    static constexpr float kMinSensitivityScale = 0.1f;
+    static constexpr float kMaxSensitivityScale = 4.0f;
+    static float SensitivityScale();
     // The recoil's fall, called by the firearm in hand every frame: while above 0 it drops by
     // perSecond x dt (10 a second, 10.1 for the pistol), with no floor, so it settles at a small
     // value at or below 0 until the next shot.

@@ -33,6 +33,7 @@
 #include "game/enemies/EnemyTypes.h"
 #include "game/host/HostTypes.h"
 #include "game/input/GameInputTypes.h"
+#include "game/menus/MenuTypes.h"
 #include "game/ui/UiTypes.h"
 
 namespace ps::shell {
@@ -97,6 +98,7 @@ void RegisterAllTypes() {
     game::RegisterEconomyTypes();
     game::RegisterExtrasTypes();
     game::RegisterEnemyTypes();
+    game::RegisterMenuTypes();
 }
 
 void AddEngineSystems(World& world) {

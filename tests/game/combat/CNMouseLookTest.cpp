@@ -1,4 +1,7 @@
+#include "engine/platform/SaveStore.h"
 #include "game/input/VariableJoystickShoot.h"
+#include "game/state/SaveKeys.h"
+#include "game/state/Static.h"
 #include "tests/game/combat/PlayerFixture.h"
 
 namespace ps::game::test {
@@ -67,6 +70,32 @@ TEST_F(CNMouseLookTest, BothAxesModeClampsYawToo) {
     Tick(40);
     EXPECT_NEAR(pitch->rotationX, 45, 1e-3f);
     EXPECT_NEAR(pitch->rotationY, -40, 1e-3f);
+}
+
+// The look sensitivity (the classic menu's slider, saved as "sensitivy") scales every turn source the
+// stick carries: 0.5 is the authored speed, 1.0 twice as fast, 0.25 half; a damaged value still turns.
+TEST_F(CNMouseLookTest, SensitivityScalesTheTurnRate) {
+    struct Case {
+        float sensitivity, degreesIn10Frames;
+    } cases[] = {{0.5f, 10}, {1.0f, 20}, {0.25f, 5}, {-3.0f, 1}};
+    for (const Case& c : cases) {
+        Static::sensitivity = c.sensitivity;
+        yaw->currentRotationX = 0;
+        look->Set({1, 0});
+        Tick(10);
+        look->Set({0, 0});
+        EXPECT_NEAR(yaw->currentRotationX, c.degreesIn10Frames, 1e-3f) << "sensitivity " << c.sensitivity;
+    }
+}
+
+TEST_F(CNMouseLookTest, TheSavedSensitivityHoldsInTheNextLevel) {
+    SaveStore::Current().SetFloat(SaveKeys::kSensitivity, 1.0f);
+    Static::sensitivity = 0.5f;
+    CNMouseLook* fresh = world.CreateObject("Look2")->AddComponent<CNMouseLook>();
+    fresh->axes = RotationAxes::MouseX;
+    fresh->targetTrans = player;
+    Tick();
+    EXPECT_FLOAT_EQ(Static::sensitivity, 1.0f);
 }
 
 TEST(ClampAngle, WrapsOnceThenClamps) {

@@ -20,6 +20,7 @@
 #include "game/combat/CombatTypes.h"
 #include "engine/nav/NavTypes.h"
 #include "game/enemies/EnemyTypes.h"
+#include "game/menus/MenuTypes.h"
 #include "game/combat/DesktopControls.h"
 #include "game/combat/GamePanel.h"
 #include "game/combat/WeaponManager.h"
@@ -53,6 +54,7 @@ protected:
         RegisterCombatTypes();
         RegisterNavTypes();   // the level pool holds the enemies
         RegisterEnemyTypes();
+        RegisterMenuTypes();  // the level's classic canvas
         RegisterHostTypes();
         HostBridge::SetCurrent(&host);
         world.AddSystem<ContentSystem>();

@@ -109,6 +109,7 @@ TEST_F(FlowTest, NoPictureInTheAnswerLogsItAndTheBarStillRuns) {
         EXPECT_TRUE(log.Contains(LogLevel::Info, c.line)) << log.Joined();
         Step(3.3f);
         EXPECT_EQ(world.sceneName(), "menu");
+        AnswerPicture(3); // the main menu's own picture, so the next bar gets the next answer
         Step(0.6f);
     }
 }
@@ -160,6 +161,7 @@ TEST_F(FlowTest, WithoutALoadingBarTheDestinationLoadsAtOnce) {
 TEST_F(FlowTest, RelaysRunTimeAgainAndLeaveNoneOfTheSixPanels) {
     Enter("devhost");
     ui().ShowPanel("MainPanel");
+    AnswerPicture(3); // the main menu's own picture
     ui().ShowPanel("LostPanel"); // stops time
     ASSERT_EQ(Time::TimeScale(), 0);
     Enter("LoadHomeScene");

@@ -22,6 +22,7 @@
 #include "engine/ui/UiTypes.h"
 #include "game/host/ClientIdeMessage.h"
 #include "game/host/HostTypes.h"
+#include "game/menus/MenuTypes.h"
 #include "game/state/GameSession.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiTypes.h"
@@ -39,6 +40,7 @@ protected:
             ps::RegisterUiTypes();
             RegisterHostTypes();
             game::RegisterUiTypes();
+            game::RegisterMenuTypes(); // the menu and end-of-level panels
             return true;
         }();
         (void)registered;

@@ -1,0 +1,17 @@
+#pragma once
+// The level and kill counts an end-of-level panel writes when it is shown.
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "engine/ui/Text.h"
+#include "game/host/AdShow.h"
+#include "game/state/Static.h"
+
+namespace ps::game {
+
+inline void WriteEndLabels(Text* level, Text* kills) {
+    if (level) level->SetText(AdShow::AdFanYi("关卡 ", "Level ") + std::to_string(Static::level));
+    if (kills) kills->SetText(AdShow::AdFanYi("击杀 ", "Kills ") + std::to_string(Static::numKilledEnemy));
+}
+
+} // namespace ps::game

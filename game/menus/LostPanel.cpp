@@ -1,0 +1,51 @@
+#include "game/menus/LostPanel.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Time.h"
+#include "game/host/ClientIde.h"
+#include "game/host/ClientIdeSystem.h"
+#include "game/menus/EndPanelLabels.h"
+#include "game/menus/MenuFlow.h"
+#include "game/ui/BKMusic.h"
+#include "game/ui/SoundPaths.h"
+
+namespace ps::game {
+
+namespace {
+constexpr int kOperateOnLost = 4;
+}
+
+void LostPanel::Init() {
+    listeners_.Click(restartBtn.Get(), [] {
+        MenuFlow::Restart(true);
+        MenuFlow::PlayButton();
+    });
+    listeners_.Click(homeBtn.Get(), [] {
+        MenuFlow::GoHome();
+        MenuFlow::PlayButton();
+    });
+}
+
+void LostPanel::ShowPanel() {
+    BasePanel::ShowPanel();
+    if (BKMusic* music = BKMusic::Instance()) music->PlaySound(std::string(SoundPaths::kLost));
+    AdShow::AdLost();
+    Time::SetTimeScale(0);
+    ClientIdeSystem::Control(ClientIde::ReqOperate, kOperateOnLost);
+    WriteEndLabels(levelText.Get(), killsText.Get());
+}
+
+void LostPanel::HidePanel(std::function<void()> cellBack) {
+    BasePanel::HidePanel(std::move(cellBack));
+    AdShow::AdInGame();
+}
+
+void LostPanel::Describe(TypeBuilder<LostPanel>& b) {
+    b.Inherit<BasePanel>()
+        .Field("restartBtn", &LostPanel::restartBtn)
+        .Field("homeBtn", &LostPanel::homeBtn)
+        .Field("levelText", &LostPanel::levelText)
+        .Field("killsText", &LostPanel::killsText);
+}
+
+} // namespace ps::game

@@ -1,0 +1,19 @@
+#pragma once
+// The menus' icons (home, restart, play, arrows, plus, check, star, the entrance symbols), drawn from
+// shapes at start-up and registered as sprites "MenuIcons/NAME", white unless they carry their own
+// colours (the star), to be tinted by their image.
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/ImageDecode.h"
+
+namespace ps::game {
+
+// Every icon name, "MenuIcons/Home" and so on.
+const std::vector<std::string_view>& MenuIconNames();
+// The picture of one icon (RGBA, rows from the top); an unknown name gives an empty picture.
+DecodedImage DrawMenuIcon(std::string_view name, int size = 128);
+// Draws every icon and registers it with the sprite library.
+void RegisterMenuIcons();
+
+} // namespace ps::game
