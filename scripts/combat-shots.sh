@@ -95,7 +95,7 @@ burst() {
   changes 0.5 6
   echo "at 3.0 press UICanvas/GamePanel/Attack"
   burst 3.0 4 shotgun-flash
-  echo "at 3.2 screenshot @OUT@-rocket.png"
+  echo "at 3.1 screenshot @OUT@-rocket.png"
   echo "at 3.42 screenshot @OUT@-explosion0.png"
   echo "at 3.55 screenshot @OUT@-explosion1.png"
   echo "at 3.9 screenshot @OUT@-explosion2.png"
@@ -118,11 +118,13 @@ burst() {
 
 # The pickups ahead of the start; then the first one walked into, its text floating.
 {
-  echo "at 1.0 screenshot @OUT@-pickups.png"
-  echo "at 1.1 stick Move -0.6 1"
-  echo "at 2.0 stick Move 0 0"
-  echo "at 2.4 screenshot @OUT@-pickup-text.png"
-  echo "at 2.5 quit"
+  echo "at 0.5 stick Move -1 0"
+  echo "at 1.5 stick Move 0 0"
+  echo "at 2.0 screenshot @OUT@-pickups.png"
+  echo "at 2.1 stick Move 0 1"
+  echo "at 3.0 stick Move 0 0"
+  echo "at 3.4 screenshot @OUT@-pickup-text.png"
+  echo "at 3.5 quit"
 } > "$dir/pickups.txt"
 
 status=0
