@@ -96,9 +96,11 @@ burst() {
   echo "at 3.0 press UICanvas/GamePanel/Attack"
   burst 3.0 4 shotgun-flash
   echo "at 3.1 screenshot @OUT@-rocket.png"
-  echo "at 3.42 screenshot @OUT@-explosion0.png"
-  echo "at 3.55 screenshot @OUT@-explosion1.png"
-  echo "at 3.9 screenshot @OUT@-explosion2.png"
+  # The rocket bursts on the middle dummy (13 units) or, spread past it, on the far wall.
+  echo "at 3.5 screenshot @OUT@-explosion0.png"
+  echo "at 3.6 screenshot @OUT@-explosion1.png"
+  echo "at 4.55 screenshot @OUT@-explosion2.png"
+  echo "at 4.7 screenshot @OUT@-explosion3.png"
   echo "at 15.0 release UICanvas/GamePanel/Attack"
   echo "at 15.2 tap UICanvas/GamePanel/Attack"
   echo "at 16.0 screenshot @OUT@-msgpanel.png"
