@@ -121,7 +121,7 @@ burst() {
 # The pickups ahead of the start; then the first one walked into, its text floating.
 {
   echo "at 0.5 stick Move -1 0"
-  echo "at 1.5 stick Move 0 0"
+  echo "at 1.7 stick Move 0 0" # in front of the Paladin's ammunition, two units from the others
   echo "at 2.0 screenshot @OUT@-pickups.png"
   echo "at 2.1 stick Move 0 1"
   echo "at 3.0 stick Move 0 0"
