@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/AnimTypes.h"
+#include "engine/anim/EffectSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Paths.h"
@@ -47,6 +48,7 @@ void BM_GetPooledObject(benchmark::State& state) {
     World world;
     world.MakeCurrent();
     world.AddSystem<PhysicsWorld>();
+    world.AddSystem<EffectSystem>(); // the dust's particles, as in a level
     auto* pool = world.CreateObject("ObjectPooler")->AddComponent<game::ObjectPooler>();
     pool->itemsToPool = {{kCopies, "Prefabs/Pool/Smoke", false}};
     pool->Fill();

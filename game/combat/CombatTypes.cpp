@@ -22,6 +22,7 @@
 #include "game/combat/ShotGun.h"
 #include "game/combat/PlayerControl.h"
 #include "game/combat/TextEffect.h"
+#include "game/combat/TrainingDummy.h"
 #include "game/combat/TwoGun.h"
 #include "game/combat/WeaponManager.h"
 #include "game/combat/WeaponPistolAndScar.h"
@@ -57,6 +58,7 @@ void RegisterCombatTypes() {
     r.Register<GameScene>("GameScene");
     r.Register<Item>("Item");
     r.Register<DesktopWeaponKeys>("DesktopWeaponKeys");
+    r.Register<TrainingDummy>("TrainingDummy");
 }
 
 } // namespace ps::game

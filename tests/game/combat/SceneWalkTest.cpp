@@ -1,5 +1,6 @@
 // The first mission level as shipped: the scene file, its map and the player walking it headless
 // with the desktop controls (W held, the mouse turning the view through the look stick).
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/AnimTypes.h"
@@ -326,6 +327,44 @@ TEST_F(SceneWeaponsTest, TheRunToggleStaysOnAcrossASwitch) {
     Frames(30);
     d = player->transform().position() - a;
     EXPECT_LT(glm::length(Vec2(d.x, d.z)), 0.1f);
+}
+
+// The HUD reads "WeaponIndex" as it opens and the holder writes it at its first activation. Whichever
+// of the two comes first in a level, the HUD names the weapon in hand, not the one the store held.
+TEST_F(SceneWeaponsTest, TheHudNamesTheWeaponInHandWhicheverStartsFirst) {
+    std::string text;
+    ASSERT_TRUE(Paths::ReadFile(Paths::Assets() + "/scenes/range.json", text));
+    const Json range = Json::parse(text);
+    for (bool hudFirst : {false, true}) {
+        SCOPED_TRACE(hudFirst ? "the HUD opens before the holder starts" : "the holder starts first");
+        Json scene = range;
+        Json& objects = scene["objects"];
+        auto named = [&](const char* key, const char* value) {
+            return std::find_if(objects.begin(), objects.end(),
+                                [&](const Json& o) { return o.value(key, std::string()) == value; });
+        };
+        auto gameScene = named("name", "GameScene"); // it opens the HUD when it is made
+        ASSERT_NE(gameScene, objects.end());
+        Json moved = *gameScene;
+        objects.erase(gameScene);
+        auto playerAt = named("prefab", "Prefabs/Player");
+        ASSERT_NE(playerAt, objects.end());
+        objects.insert(hudFirst ? playerAt : playerAt + 1, moved);
+        // The HUD lives on the persistent canvas: gone, as after a menu, so this level makes its own.
+        if (BasePanel* old = UIManager::Instance().Find(GamePanel::kPanelName)) world.Destroy(old->owner());
+        world.Frame(1 / 60.f);
+        ASSERT_EQ(UIManager::Instance().Find(GamePanel::kPanelName), nullptr);
+        // What the last level left: the store names the shotgun, the rifle is carried in.
+        SaveStore::Current().SetString(SaveKeys::kWeaponIndex, "ShotGun");
+        WeaponManager::currentIndexWeapon = 2;
+        ASSERT_TRUE(SceneLoader::LoadNow("order", -1, scene));
+        world.Frame(1 / 60.f);
+        GamePanel* hud = Hud();
+        ASSERT_NE(hud, nullptr);
+        EXPECT_EQ(SaveStore::Current().GetString(SaveKeys::kWeaponIndex), "Ak47");
+        EXPECT_EQ(hud->GunId, "Ak47");
+    }
+    WeaponManager::currentIndexWeapon = 0;
 }
 
 } // namespace
