@@ -201,7 +201,7 @@ for i, (field, zh, en) in enumerate(STATS):
     bars.append(obj(field[:-3].capitalize(), rect((250, y), (430, 50)), children=[
         label("Name", zh, en, (-150, 0), (140, 40), 24, SOFT, "MiddleRight"),
         obj("Track", rect((80, 0), (280, 22)), image(PLATE_DARK, radius=11, border=2, border_color="#ffffff20")),
-        obj("Fill", rect((80, 0), (280, 22)), image(ACCENT, radius=11, type="Filled", fillMethod="Horizontal",
+        obj("Fill", rect((80, 0), (280, 22)), image(ACCENT, radius=11, imageType="Filled", fillMethod="Horizontal",
                                                     fillAmount=0.0))]))
 tabs = []
 for k, (weapon, zh, en, price, stats) in enumerate(GUNS):
@@ -263,15 +263,15 @@ def wear_cards():
             enumerate(zip(WEARS_T, grid(4, 2, (340, 220), (-170, 120))))]
 
 
-# ShopPanel: references inside items are relative to the item, so the generator rewrites "./" to each
-# item's path from the panel root.
+# References inside items are written relative to the item ("./Buy"); the generator rewrites them
+# to each item's path below the panel's root, as the files give paths.
 def fix_refs(node, path):
     for c in node.get("components", []):
         for key, val in c.items():
             if isinstance(val, dict) and str(val.get("path", "")).startswith("./"):
                 c[key] = {"path": path + "/" + val["path"][2:]}
     for ch in node.get("children", []):
-        fix_refs(ch, path + "/" + ch["name"])
+        fix_refs(ch, (path + "/" if path else "") + ch["name"])
 
 
 def tab(name, zh, en, pos, on):
@@ -292,7 +292,7 @@ shop = panel("ShopPanel", {
     "wearItems": [ref(D + "WearForm/Item" + str(k)) for k in range(4)]},
     dialog((1140, 640), "商店", "Shop", shop_kids),
     "The shop: skins in the role tab, outfits worn in a level in the outfit tab.")
-fix_refs(shop, "ShopPanel")
+fix_refs(shop, "")
 write("ShopPanel", shop)
 
 skin_shop = panel("SkinShopPanel", {
@@ -301,7 +301,7 @@ skin_shop = panel("SkinShopPanel", {
     dialog((1140, 620), "皮肤商店", "Skin shop",
            [wallet((150, -60)), obj("Items", rect((0, -10), (1060, 480)), children=skin_cards())]),
     "The skin shop: skins bought with coins.")
-fix_refs(skin_shop, "SkinShopPanel")
+fix_refs(skin_shop, "")
 write("SkinShopPanel", skin_shop)
 
 unlock_cards = []
@@ -319,7 +319,7 @@ unlock_shop = panel("UnlockSkinShopPanel", {
     "CloseBtn": ref(D + "Close"), "skinItems": [ref(D + "Items/Item" + str(k)) for k in range(6)]},
     dialog((1140, 620), "免费皮肤", "Free skins", [obj("Items", rect((0, -10), (1060, 480)), children=unlock_cards)]),
     "The unlock-skin shop: each skin unlocked by a rewarded video.")
-fix_refs(unlock_shop, "UnlockSkinShopPanel")
+fix_refs(unlock_shop, "")
 write("UnlockSkinShopPanel", unlock_shop)
 
 # ---- the sign-in calendar ------------------------------------------------------------------------
