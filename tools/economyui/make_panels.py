@@ -311,10 +311,12 @@ for k, ((n, _), pos) in enumerate(zip(SKINS, grid(6, 3, (330, 220), (-330, 120))
                             {"type": "UnlockSkinItem", "id": k, "unlockBtn": ref("./Unlock"),
                              "unlockedBtn": ref("./Unlocked")},
                             children=[obj("Swatch", rect((0, 38), (220, 110)), image("#ffffff", "UI/Skins/" + n)),
+                                      # Item 0 is free and in use from the start (state 2 draws
+                                      # nothing), so it is authored unlocked.
                                       button("Unlock", "看视频解锁", "Watch to unlock", (0, -62), (240, 56),
-                                             font=24),
+                                             font=24, active=k != 0),
                                       marker("Unlocked", "已解锁", "Unlocked", (0, -62), (200, 56),
-                                             active=False)]))
+                                             active=k == 0)]))
 unlock_shop = panel("UnlockSkinShopPanel", {
     "CloseBtn": ref(D + "Close"), "skinItems": [ref(D + "Items/Item" + str(k)) for k in range(6)]},
     dialog((1140, 620), "免费皮肤", "Free skins", [obj("Items", rect((0, -10), (1060, 480)), children=unlock_cards)]),
