@@ -98,11 +98,15 @@ void ShopPanel::ChangeCoins() {
 void ShopPanel::ChangeRoleForm() {
     ShowForm(RoleForm, true);
     ShowForm(WearForm, false);
+    ShowForm(RoleTabMark, true);
+    ShowForm(WearTabMark, false);
 }
 
 void ShopPanel::ChangeWearForm() {
     ShowForm(RoleForm, false);
     ShowForm(WearForm, true);
+    ShowForm(RoleTabMark, false);
+    ShowForm(WearTabMark, true);
 }
 
 void ShopPanel::Describe(TypeBuilder<ShopPanel>& b) {
@@ -114,6 +118,8 @@ void ShopPanel::Describe(TypeBuilder<ShopPanel>& b) {
         .Field("GetCoinsBtn", &ShopPanel::GetCoinsBtn)
         .Field("RoleForm", &ShopPanel::RoleForm)
         .Field("WearForm", &ShopPanel::WearForm)
+        .Field("RoleTabMark", &ShopPanel::RoleTabMark)
+        .Field("WearTabMark", &ShopPanel::WearTabMark)
         .Field("skinItems", &ShopPanel::skinItems)
         .Field("wearItems", &ShopPanel::wearItems)
         .Field("SaveSkinName", &ShopPanel::SaveSkinName)

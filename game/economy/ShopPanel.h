@@ -34,6 +34,7 @@ public:
     Ref<Text> coins;
     Ref<Button> CloseBtn, RoleBtn, WearBtn, GetCoinsBtn;
     Ref<SceneObject> RoleForm, WearForm;
+    Ref<SceneObject> RoleTabMark, WearTabMark; // the highlight of the tab whose page is shown
     std::vector<Ref<SkinItem>> skinItems;
     std::vector<Ref<WearItem>> wearItems;
     std::string SaveSkinName{SaveKeys::kRunItemSkin};

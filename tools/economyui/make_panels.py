@@ -94,7 +94,7 @@ def marker(name, zh, en, pos=(0, 0), size=(200, 60), color="#2b8a4a", active=Tru
                {"type": "Button"}, children=[obj("Label", full(), text(en, 26), lang(zh, en))], active=active)
 
 
-def wallet(pos, coins_btn=True, anchor=(0, 1)):
+def wallet(pos, coins_btn=True, anchor=(0.5, 0.5)):
     """The coin counter: a rounded pill with the coin icon, the balance and a "+" for the coin offer."""
     kids = [icon("Coin", "Icons/Coin", (-82, 0), (48, 48)),
             plain_text("Coins", "0", (8, 0), (130, 44), 30, "#ffe27a", "MiddleLeft")]
@@ -146,8 +146,7 @@ def offer(name, behaviour_fields, title, picture, body, action, note):
     kids = [obj("Glow", rect((0, 62), (170, 170)), image("#ffffff14", radius=85)),
             icon("Picture", picture, (0, 62), (128, 128)),
             label("Message", body[0], body[1], (0, -52), (560, 70), 28, SOFT),
-            button("Video", action[0], action[1], (0, -140), (320, 84), children=[
-                obj("Play", rect((-128, 0), (34, 34)), image("#ffffff", radius=6))])]
+            button("Video", action[0], action[1], (0, -140), (320, 84))]
     fields = {k: ref(D + v) for k, v in behaviour_fields.items()}
     write(name, panel(name, fields, dialog((680, 480), title[0], title[1], kids), note, [D + "Video"]))
 
@@ -197,7 +196,7 @@ for k, (weapon, zh, en, price, stats) in enumerate(GUNS):
                          active=(k == 0)))
 bars = []
 for i, (field, zh, en) in enumerate(STATS):
-    y = 120 - i * 58
+    y = 134 - i * 50
     bars.append(obj(field[:-3].capitalize(), rect((250, y), (430, 50)), children=[
         label("Name", zh, en, (-150, 0), (140, 40), 24, SOFT, "MiddleRight"),
         obj("Track", rect((80, 0), (280, 22)), image(PLATE_DARK, radius=11, border=2, border_color="#ffffff20")),
@@ -206,17 +205,17 @@ for i, (field, zh, en) in enumerate(STATS):
 tabs = []
 for k, (weapon, zh, en, price, stats) in enumerate(GUNS):
     x = -450 + k * 150
-    tabs.append(obj("Tab" + str(k), rect((x, -220), (140, 80)),
+    tabs.append(obj("Tab" + str(k), rect((x, -228), (140, 76)),
                     image(PLATE, radius=18, border=2, border_color="#ffffff30", raycast=True),
                     {"type": "Button"}, {"type": "ButtonAnime"},
                     children=[obj("Thumb", rect((0, 0), (124, 62)), image("#ffffff", "UI/Guns/" + weapon))]))
-gun_kids = [wallet((150, -60)),
-            obj("Stage", rect((-260, 60), (520, 300)), image(PLATE_DARK, radius=24, border=2),
+gun_kids = [wallet((-400, 236)),
+            obj("Stage", rect((-260, 40), (520, 290)), image(PLATE_DARK, radius=24, border=2),
                 children=[obj("Guns", full(), children=gun_items)]),
-            plain_text("GunName", "", (250, 190), (430, 56), 36, "#ffe27a"),
+            plain_text("GunName", "", (250, 196), (430, 56), 36, "#ffe27a"),
             *bars,
-            plain_text("GunPrice", "", (150, -130), (300, 56), 32, "#ffe27a"),
-            button("Buy", "购买", "Buy", (390, -130), (200, 76)),
+            plain_text("GunPrice", "", (160, -132), (300, 56), 32, "#ffe27a"),
+            button("Buy", "购买", "Buy", (390, -132), (200, 72)),
             *tabs]
 gun_fields = {"gunsItems": [ref(D + "Stage/Guns/" + g[0]) for g in GUNS], "buyBtn": ref(D + "Buy"),
               "GunName": ref(D + "GunName"), "GunPrice": ref(D + "GunPrice"),
@@ -275,19 +274,25 @@ def fix_refs(node, path):
 
 
 def tab(name, zh, en, pos, on):
-    return obj(name, rect(pos, (200, 64)), image(ACCENT if on else PLATE, radius=24, border=2,
+    return obj(name, rect(pos, (200, 64)), image(ACCENT if on else "#33476a80", radius=24, border=2,
                                                  border_color="#ffffff50", raycast=True),
                {"type": "Button"}, {"type": "ButtonAnime"}, children=[obj("Label", full(), text(en, 28), lang(zh, en))])
 
 
 role = obj("RoleForm", rect((0, -30), (1060, 480)), children=skin_cards())
 wear = obj("WearForm", rect((0, -30), (1060, 480)), children=wear_cards(), active=False)
-shop_kids = [wallet((150, -60)), tab("RoleTab", "皮肤", "Skins", (-110, 240), True),
-             tab("WearTab", "服装", "Outfits", (110, 240), False), role, wear]
+def tab_mark(name, pos, on):
+    return obj(name, rect(pos, (200, 64)), image(ACCENT, radius=24, border=2, border_color="#ffffff50"), active=on)
+
+
+# The tabs are plain plates; the mark under the tab of the page shown is switched with the page.
+shop_kids = [wallet((-400, 240)), tab_mark("RoleTabMark", (-110, 240), True), tab_mark("WearTabMark", (110, 240), False),
+             tab("RoleTab", "皮肤", "Skins", (-110, 240), False), tab("WearTab", "服装", "Outfits", (110, 240), False),
+             role, wear]
 shop = panel("ShopPanel", {
     "coins": ref(D + "Wallet/Coins"), "CloseBtn": ref(D + "Close"), "RoleBtn": ref(D + "RoleTab"),
     "WearBtn": ref(D + "WearTab"), "GetCoinsBtn": ref(D + "Wallet/GetCoins"), "RoleForm": ref(D + "RoleForm"),
-    "WearForm": ref(D + "WearForm"),
+    "WearForm": ref(D + "WearForm"), "RoleTabMark": ref(D + "RoleTabMark"), "WearTabMark": ref(D + "WearTabMark"),
     "skinItems": [ref(D + "RoleForm/Item" + str(k)) for k in range(6)],
     "wearItems": [ref(D + "WearForm/Item" + str(k)) for k in range(4)]},
     dialog((1140, 640), "商店", "Shop", shop_kids),
@@ -299,7 +304,7 @@ skin_shop = panel("SkinShopPanel", {
     "coins": ref(D + "Wallet/Coins"), "CloseBtn": ref(D + "Close"), "GetCoinsBtn": ref(D + "Wallet/GetCoins"),
     "skinItems": [ref(D + "Items/Item" + str(k)) for k in range(6)]},
     dialog((1140, 620), "皮肤商店", "Skin shop",
-           [wallet((150, -60)), obj("Items", rect((0, -10), (1060, 480)), children=skin_cards())]),
+           [wallet((-400, 226)), obj("Items", rect((0, -10), (1060, 480)), children=skin_cards())]),
     "The skin shop: skins bought with coins.")
 fix_refs(skin_shop, "")
 write("SkinShopPanel", skin_shop)
@@ -391,3 +396,52 @@ for k, (sleeve, cuff, glove) in enumerate(OUTFITS):
             "//": "Outfit %d on the %s arm, over the bare sleeve and hand." % (k, "right" if side == "R" else "left")},
               WEARS)
 print("written")
+
+# ---- the shops' entrance scene -------------------------------------------------------------------
+# The main menu's entrance icons ("sceneEntrance") in their order: shop, gun shop, sign-in, gift
+# pack, free skins, skin shop; the scene "shops" carries them over the menu's picture so scripted
+# sessions and screenshots reach every panel (the menu takes the same row).
+ENTRANCES = [("Shop", "ShopPanel", "商店", "Shop", "UI/Skins/Gold"),
+             ("GunShop", "GunShopPanel", "枪械", "Guns", "UI/Guns/Ak47"),
+             ("Sign", "SignPanel", "签到", "Sign-in", "Icons/Gift"),
+             ("Pack", "PackPanel", "礼包", "Gift pack", "Icons/Gift"),
+             ("FreeSkins", "UnlockSkinShopPanel", "免费皮肤", "Free skins", "UI/Skins/Arctic"),
+             ("SkinShop", "SkinShopPanel", "皮肤", "Skins", "UI/Skins/Crimson"),
+             ("Coins", "GetCoinsPanel", "金币", "Coins", "Icons/Coin"),
+             ("Brawns", "BrawnPanel", "体力", "Brawns", "Icons/Brawn"),
+             ("Unlock", "UnlockPanel", "解锁", "Unlock", "Icons/Lock")]
+scene_objects = [{"prefab": "Prefabs/LanguageManager", "name": "LanguageManager"},
+                 {"name": "ClientIdeMessage", "components": [{"type": "ClientIdeMessage", "width": 1280, "height": 720}]},
+                 {"name": "Camera", "position": [0, 2, -6],
+                  "components": [{"type": "Camera", "skyTop": "#3d6fb0", "skyHorizon": "#b9d4ef"}]}]
+entrance_buttons = []
+for k, (name, panel_name, zh, en, pic) in enumerate(ENTRANCES):
+    scene_objects.append({"name": "Open" + name, "components": [{"type": "PanelOpener", "panelName": panel_name}]})
+    x, y = 90 + (k // 5) * 130, -90 - (k % 5) * 124
+    entrance_buttons.append(obj(name, rect((x, y), (112, 112), (0, 1)),
+                                image("#1f2b40e0", radius=28, border=3, border_color="#ffffff50", shadow=10,
+                                      raycast=True),
+                                {"type": "Button", "onClick": [{"target": {"path": "/Open" + name},
+                                                                "message": "OpenPanel"}]},
+                                {"type": "ButtonAnime"},
+                                children=[icon("Icon", pic, (0, 14), (96, 48) if pic.startswith("UI/") else (58, 58)),
+                                          label("Label", zh, en, (0, -36), (112, 30), 20)]))
+scene_objects.append({"name": "Canvas", "components": [
+    {"type": "Canvas", "sortOrder": -1},
+    {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
+     "matchWidthOrHeight": 1}],
+    "children": [obj("Background", rect(size=(1280, 720)), image("#ffffff", "Prefabs/QOperate/CustomizeImg3"),
+                     {"type": "CoverPicture"}),
+                 obj("Entrances", full(), children=entrance_buttons)]})
+with open(os.path.join(ROOT, "assets", "scenes", "shops.json"), "w", encoding="utf-8") as f:
+    json.dump({"//": "The shops, rewards and sign-in behind the main menu's entrance icons, for scripted sessions "
+                     "and screenshots. Started directly, it brings its own host receiver.",
+               "objects": scene_objects}, f, ensure_ascii=False, indent=1)
+    f.write("\n")
+
+# The reference of the shop benchmark (bench/economy): a panel with nothing in it.
+write("EmptyPanel", {"name": "EmptyPanel",
+                     "components": [full(), {"type": "CanvasGroup"},
+                                    {"type": "BasePanel", "formTransForm": {"path": "Frame"}}],
+                     "children": [obj("Frame", full(), {"type": "CanvasGroup"})],
+                     "//": "An empty panel: the reference the shop's opening is measured against."})
