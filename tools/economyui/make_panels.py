@@ -274,7 +274,7 @@ def fix_refs(node, path):
 
 
 def tab(name, zh, en, pos, on):
-    return obj(name, rect(pos, (200, 64)), image(ACCENT if on else "#33476a80", radius=24, border=2,
+    return obj(name, rect(pos, (200, 64)), image(ACCENT if on else "#ffffff0c", radius=24, border=2,
                                                  border_color="#ffffff50", raycast=True),
                {"type": "Button"}, {"type": "ButtonAnime"}, children=[obj("Label", full(), text(en, 28), lang(zh, en))])
 
@@ -333,10 +333,10 @@ write("UnlockSkinShopPanel", unlock_shop)
 
 REWARDS = [200, 400, 600, 700, 900, 1000, 5000]
 days = []
-for i, pos in enumerate(list(grid(4, 4, (240, 0), (-360, 110))) + list(grid(3, 3, (240, 0), (-240, -140)))):
+for i, pos in enumerate(list(grid(4, 4, (240, 0), (-360, 95))) + list(grid(3, 3, (240, 0), (-240, -145)))):
     big = i == 6
     # Children 0..2 decorate; 3 is the not-signed face, 4 today's, 5 the signed one.
-    days.append(obj("Day" + str(i + 1), rect(pos, (220, 230)),
+    days.append(obj("Day" + str(i + 1), rect(pos, (220, 222)),
                     children=[
                         obj("Plate", full(), image("#ffd86a" if big else PLATE, radius=22, border=2,
                                                    border_color="#ffffff40", shadow=6)),
@@ -353,15 +353,15 @@ for i, pos in enumerate(list(grid(4, 4, (240, 0), (-360, 110))) + list(grid(3, 3
                             button("MakeUp", "补签", "Make up", (0, 0), (190, 60), BLUE, 26, active=False)]),
                         obj("Today", rect((0, -72), (200, 64)), children=[
                             button("Sign", "签到", "Sign in", (0, 0), (190, 60), font=28)], active=False),
-                        obj("Signed", rect((0, 0), (220, 230)), image("#0a0f1a99", radius=22), children=[
+                        obj("Signed", rect((0, 0), (220, 222)), image("#0a0f1a99", radius=22), children=[
                             obj("Check", rect((0, 10), (96, 96)), image(GREEN, radius=48, border=3,
                                                                          border_color="#ffffff80"),
                                 children=[plain_text("Mark", "✓", (0, 0), (96, 96), 60)]),
                             label("Label", "已签到", "Signed", (0, -72), (200, 40), 26)], active=False)]))
 sign_kids = [label("Hint", "每天签到领取金币,错过的日子可以看视频补签",
-                   "Sign in every day for coins; watch a video to make up a missed day", (0, 226), (1000, 40), 24,
+                   "Sign in every day for coins; watch a video to make up a missed day", (0, 214), (1000, 36), 24,
                    SOFT),
-             obj("Days", rect((0, -20), (1000, 480)), children=days)]
+             obj("Days", rect((0, -30), (1000, 480)), children=days)]
 write("SignPanel", panel("SignPanel", {"closeBtn": ref(D + "Close"),
                                        "checkInButtons": [ref(D + "Days/Day" + str(i + 1)) for i in range(7)]},
                          dialog((1100, 640), "七日签到", "Seven-day sign-in", sign_kids),
@@ -424,7 +424,7 @@ for k, (name, panel_name, zh, en, pic) in enumerate(ENTRANCES):
                                 {"type": "Button", "onClick": [{"target": {"path": "/Open" + name},
                                                                 "message": "OpenPanel"}]},
                                 {"type": "ButtonAnime"},
-                                children=[icon("Icon", pic, (0, 14), (96, 48) if pic.startswith("UI/") else (58, 58)),
+                                children=[icon("Icon", pic, (0, 14), (104, 52) if pic.startswith("UI/") else (58, 58)),
                                           label("Label", zh, en, (0, -36), (112, 30), 20)]))
 scene_objects.append({"name": "Canvas", "components": [
     {"type": "Canvas", "sortOrder": -1},
