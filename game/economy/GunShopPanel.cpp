@@ -82,6 +82,9 @@ void GunShopPanel::GetGun(int id) {
         if (GunsItem* g = r.Get()) g->gameObject()->SetActive(false);
     GunsItem& gun = *gunsItems[size_t(id)].Get();
     gun.gameObject()->SetActive(true);
+    for (size_t k = 0; k < gunButtons.size(); ++k) // the shown gun's button carries its mark
+        if (Button* b = gunButtons[k].Get())
+            if (SceneObject* mark = b->gameObject()->Find("Mark")) mark->SetActive(int(k) == id);
     const bool chinese = GameSession::current.language == Language::Chinese;
     if (Text* t = GunName.Get()) t->SetText(chinese ? gun.nameCh : gun.name);
     const float stats[kBars] = {gun.Damage, gun.Accuracy, gun.FireRate, gun.Portablity, gun.Bullets};

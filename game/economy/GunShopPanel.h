@@ -37,7 +37,7 @@ public:
     Ref<Text> coins;
     Ref<Button> coinsBtn;
     Ref<Button> closeBtn;
-    std::vector<Ref<Button>> gunButtons; // one per gun: shows it (GetGun of its position)
+    std::vector<Ref<Button>> gunButtons; // one per gun: shows it (GetGun of its position); its child "Mark" is lit
     std::string saveGunName{SaveKeys::kBrackenfire};
     int selectGunId = 0;
 

@@ -208,7 +208,9 @@ for k, (weapon, zh, en, price, stats) in enumerate(GUNS):
     tabs.append(obj("Tab" + str(k), rect((x, -228), (140, 76)),
                     image(PLATE, radius=18, border=2, border_color="#ffffff30", raycast=True),
                     {"type": "Button"}, {"type": "ButtonAnime"},
-                    children=[obj("Thumb", rect((0, 0), (124, 62)), image("#ffffff", "UI/Guns/" + weapon))]))
+                    children=[obj("Mark", full(), image("#ff8a2a40", radius=18, border=4, border_color=ACCENT),
+                                  active=(k == 0)),
+                              obj("Thumb", rect((0, 0), (124, 62)), image("#ffffff", "UI/Guns/" + weapon))]))
 gun_kids = [wallet((-400, 236)),
             obj("Stage", rect((-260, 40), (520, 290)), image(PLATE_DARK, radius=24, border=2),
                 children=[obj("Guns", full(), children=gun_items)]),
