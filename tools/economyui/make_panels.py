@@ -306,7 +306,7 @@ skin_shop = panel("SkinShopPanel", {
     "coins": ref(D + "Wallet/Coins"), "CloseBtn": ref(D + "Close"), "GetCoinsBtn": ref(D + "Wallet/GetCoins"),
     "skinItems": [ref(D + "Items/Item" + str(k)) for k in range(6)]},
     dialog((1140, 620), "皮肤商店", "Skin shop",
-           [wallet((-400, 226)), obj("Items", rect((0, -10), (1060, 480)), children=skin_cards())]),
+           [wallet((-400, 226)), obj("Items", rect((0, -40), (1060, 480)), children=skin_cards())]),
     "The skin shop: skins bought with coins.")
 fix_refs(skin_shop, "")
 write("SkinShopPanel", skin_shop)
