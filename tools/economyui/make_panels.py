@@ -335,7 +335,7 @@ write("UnlockSkinShopPanel", unlock_shop)
 
 REWARDS = [200, 400, 600, 700, 900, 1000, 5000]
 days = []
-for i, pos in enumerate(list(grid(4, 4, (240, 0), (-360, 95))) + list(grid(3, 3, (240, 0), (-240, -145)))):
+for i, pos in enumerate(list(grid(4, 4, (240, 0), (-360, 102))) + list(grid(3, 3, (240, 0), (-240, -134)))):
     big = i == 6
     # Children 0..2 decorate; 3 is the not-signed face, 4 today's, 5 the signed one.
     days.append(obj("Day" + str(i + 1), rect(pos, (220, 222)),
