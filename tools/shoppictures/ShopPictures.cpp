@@ -133,12 +133,6 @@ public:
             cam->transform().LookAt(centre);
         }
         world.Frame(1 / 60.0f);
-        if (std::getenv("PS_PICTURES_DEBUG"))
-            if (SceneObject* cam = world.Find("Camera")) {
-                const Vec3 p = cam->transform().position();
-                Log::Info("camera " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z) +
-                          " centre " + std::to_string(centre.z) + " distance " + std::to_string(distance));
-            }
         UiDrawList ui;
         gl_.Render(world, ui);
         std::vector<uint8_t> rgba;
