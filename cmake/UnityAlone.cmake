@@ -8,11 +8,12 @@ set(PS_UNITY_ALONE
   game/combat/Pistol.cpp
   game/combat/ShotGun.cpp
   game/combat/WeaponPistolAndScar.cpp
+  game/economy/SignPanel.cpp
   game/enemies/
   game/extras/MapMarker.cpp
-  game/menus/SelectMap.cpp
   game/host/ADCanvasInfo.cpp
   game/host/Platform.cpp
+  game/menus/SelectMap.cpp
   tests/engine/platform/SaveStoreTest.cpp
   tests/game/enemies/
   tests/game/input/WebTouchInputTest.cpp

@@ -1,14 +1,11 @@
 #include "game/economy/MsgPanel.h"
 
-#include <memory>
-
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/combat/CNController.h"
 #include "game/economy/WeaponRefill.h"
 #include "game/host/AdShow.h"
-#include "game/host/ClientIdeSystem.h"
 #include "game/state/GameSession.h"
 #include "game/ui/BKMusic.h"
 #include "game/ui/UIManager.h"
@@ -73,22 +70,18 @@ void MsgPanel::addAmmo() {
     }
     // The answer may come after this panel or its level is gone: it holds the identifier only, and
     // pays once however many answers arrive.
-    auto paid = std::make_shared<bool>(false);
-    ClientIdeSystem::Control("ADShowVideo", "buy", true, [id, paid](bool watched) {
-        if (*paid) return;
-        if (!watched) {
-            AdShow::AdAlert("奖励获取失败", "Watch videos to earn rewards");
-            return;
-        }
-        *paid = true;
-        AdShow::AdAlert("解锁成功", " Unlocked for successfully");
-        if (CNController* player = LivePlayer()) {
-            if (!RefillWeapon(*player, id)) Log::Warning("MsgPanel: no refill for the weapon \"" + id + "\"");
-        } else {
-            Log::Warning("MsgPanel: the video for \"" + id + "\" was watched with no player in play");
-        }
-        UIManager::Instance().HidePanel(kPanelName);
-    });
+    video_.Request(
+        "buy",
+        [id] {
+            AdShow::AdAlert("解锁成功", " Unlocked for successfully");
+            if (CNController* player = LivePlayer()) {
+                if (!RefillWeapon(*player, id)) Log::Warning("MsgPanel: no refill for the weapon \"" + id + "\"");
+            } else {
+                Log::Warning("MsgPanel: the video for \"" + id + "\" was watched with no player in play");
+            }
+            UIManager::Instance().HidePanel(kPanelName);
+        },
+        [] { AdShow::AdAlert("奖励获取失败", "Watch videos to earn rewards"); });
 }
 
 void MsgPanel::Describe(TypeBuilder<MsgPanel>& b) {

@@ -13,6 +13,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/economy/RewardVideo.h"
 #include "game/ui/BasePanel.h"
 
 namespace ps::game {
@@ -37,6 +38,7 @@ public:
 
 private:
     std::vector<std::pair<Ref<Button>, int>> listeners_;
+    RewardVideo video_; // a second press while the video is on its way asks nothing
 };
 
 } // namespace ps::game
