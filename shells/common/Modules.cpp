@@ -31,6 +31,8 @@
 #include "game/combat/CombatTypes.h"
 #include "game/host/HostTypes.h"
 #include "game/input/GameInputTypes.h"
+#include "game/prizes/PrizeTypes.h"
+#include "game/settings/SettingsTypes.h"
 #include "game/ui/UiTypes.h"
 
 namespace ps::shell {
@@ -93,6 +95,8 @@ void RegisterAllTypes() {
     game::RegisterGameInputTypes();
     game::RegisterCombatTypes();
     game::RegisterEconomyTypes();
+    game::RegisterPrizeTypes();
+    game::RegisterSettingsTypes();
 }
 
 void AddEngineSystems(World& world) {
