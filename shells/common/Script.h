@@ -8,6 +8,7 @@
 //     store "Agree to the privacy policy" text Agreed
 //     expect-absent UICanvas/LostPanel
 //     tap Canvas/MainPanel/PlayButton
+//     show-panel TurnPanel                     (a panel by name, as a menu entry would show it)
 // "at T" / "+T" may stand alone on a line (the following steps run then) or before a step.
 // Run time is unscaled: a paused game (time scale 0) still reaches its steps.
 #include <functional>
