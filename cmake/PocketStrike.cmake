@@ -1,4 +1,5 @@
 # Helpers shared by every module's CMakeLists.txt.
+include(UnityAlone)
 
 set(PS_ASSETS_DIR ${PROJECT_SOURCE_DIR}/assets CACHE PATH "Folder holding scenes, resources and maps")
 
@@ -51,6 +52,7 @@ function(ps_module NAME)
     target_link_libraries(${NAME} INTERFACE ${M_DEPS})
     return()
   endif()
+  ps_unity_alone(${srcs})
   add_library(${NAME} STATIC ${srcs})
   target_include_directories(${NAME} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${NAME} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
@@ -73,6 +75,7 @@ function(ps_test NAME)
     add_library(ps_test_main STATIC ${PROJECT_SOURCE_DIR}/cmake/TestMain.cpp)
     target_link_libraries(ps_test_main PUBLIC GTest::gtest GTest::gmock)
   endif()
+  ps_unity_alone(${srcs})
   add_executable(${NAME} ${srcs})
   target_link_libraries(${NAME} PRIVATE ${T_DEPS} ps_test_main)
   if(NOT T_TIMEOUT)

@@ -7,6 +7,7 @@
 #include "engine/level/MapBuilder.h"
 #include "engine/level/MapLayout.h"
 #include "engine/level/MapPalette.h"
+#include "engine/render/Camera.h"
 
 namespace ps {
 
@@ -23,6 +24,20 @@ SceneObject* BuildLevelFromSettings(World& world, const Json& settings) {
     SceneObject* level = MapBuilder::Build(world, map, MapPalette::Load(map.palette));
     Log::Info("level " + map.name + ": " + std::to_string(level->GetComponent<LevelMap>()->boxes) + " solid pieces, " +
               std::to_string(world.objectCount() - before) + " objects");
+    // The map's sky and fog on every camera that draws a sky (the level's, not the overlays).
+    if (map.hasSky || map.hasFog)
+        for (Camera* c : world.FindObjectsOfType<Camera>(true)) {
+            if (c->overlay) continue;
+            if (map.hasSky) {
+                c->skyTop = map.skyTop;
+                c->skyHorizon = map.skyHorizon;
+                c->fogColor = map.skyHorizon;
+            }
+            if (map.hasFog) {
+                c->fogStart = map.fogStart;
+                c->fogEnd = map.fogEnd;
+            }
+        }
     if (SceneObject* start = level->Find("PlayerStart")) {
         if (SceneObject* player = world.FindWithTag("Player")) {
             Vec3 p = player->transform().position();

@@ -8,7 +8,12 @@
 //     SpawnNodes (tag "WPPathfinder")/SpawnNode<n>    spawn positions, tag "SpawnNode"
 //     WaypointPathfinder/Waypoint<n>                  patrol and hiding places, tag "Waypoint"
 //     PickupSpots/PickupSpot<n>                       pickup places, tag "PickupSpot"
-//     PlayerStart (tag "PlayerStart")
+//     PatrolPoints/PatrolPoint<n>                     the boss's rounds, tag "PatrolPoint"
+//     PlayerStart (tag "PlayerStart"), BossStart (tag "BossStart")
+//     Props/Tree_<n>, Pillar_<n>, Log_<n>: box colliders ("Terrain"); Props/Trees, Pillars, Logs:
+//        one mesh per kind
+//     Water/Bed_<n> (terrain), Water/Surface (one mesh), Water/LossZone_<n>: triggers tagged
+//        "LossZone" on the loss-zone layer (LossZone.h), with the map's loss component
 // Markers are empty objects (only their placement counts), numbered in reading order (north row
 // first, west to east).
 #include "engine/level/MapLayout.h"

@@ -1,5 +1,6 @@
 #include "engine/level/MapLayout.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -69,14 +70,16 @@ struct Parser {
             d.kind = CellKind::Floor;
             d.material = w[3];
         } else if (kind == "wall") {
-            if (w.size() < 5 || w.size() > 6) return Fail("a wall key wants: key <c> wall <height> <material> [roof]");
+            if (w.size() < 5 || w.size() > 6) return Fail("a wall key wants: key <c> wall <height> <material> [roof|flat]");
             d.kind = CellKind::Wall;
             if (!ToInt(w[3], d.height) || d.height < 1 || d.height > 20)
                 return Fail("wall height '" + std::string(w[3]) + "' is not a whole number from 1 to 20");
             d.material = w[4];
             if (w.size() == 6) {
-                if (w[5] != "roof") return Fail("unknown wall option '" + std::string(w[5]) + "' (only 'roof')");
-                d.roof = true;
+                if (w[5] != "roof" && w[5] != "flat")
+                    return Fail("unknown wall option '" + std::string(w[5]) + "' (only 'roof' or 'flat')");
+                d.roof = w[5] == "roof";
+                d.flat = w[5] == "flat";
             }
         } else if (kind == "crate") {
             if (w.size() < 4 || w.size() > 5) return Fail("a crate key wants: key <c> crate <material> [stack]");
@@ -96,12 +99,48 @@ struct Parser {
             if (!ToInt(w[4], d.height) || d.height < 1 || d.height > 20)
                 return Fail("ramp height '" + std::string(w[4]) + "' is not a whole number from 1 to 20");
             d.material = w[5];
-        } else if (kind == "spawn" || kind == "waypoint" || kind == "pickup" || kind == "start") {
+        } else if (kind == "tree") {
+            if (w.size() < 5 || w.size() > 6) return Fail("a tree key wants: key <c> tree <round|pine|palm> <leaves> [height]");
+            d.kind = CellKind::Tree;
+            if (w[3] == "round") d.tree = TreeShape::Round;
+            else if (w[3] == "pine") d.tree = TreeShape::Pine;
+            else if (w[3] == "palm") d.tree = TreeShape::Palm;
+            else return Fail("unknown tree shape '" + std::string(w[3]) + "'");
+            d.material = w[4];
+            d.height = 4;
+            if (w.size() == 6 && (!ToInt(w[5], d.height) || d.height < 2 || d.height > 12))
+                return Fail("tree height '" + std::string(w[5]) + "' is not a whole number from 2 to 12");
+        } else if (kind == "pillar") {
+            if (w.size() != 5) return Fail("a pillar key wants: key <c> pillar <height> <material>");
+            d.kind = CellKind::Pillar;
+            if (!ToInt(w[3], d.height) || d.height < 1 || d.height > 20)
+                return Fail("pillar height '" + std::string(w[3]) + "' is not a whole number from 1 to 20");
+            d.material = w[4];
+        } else if (kind == "log") {
+            if (w.size() < 5 || w.size() > 6) return Fail("a log key wants: key <c> log <north|east> <material> [1-3]");
+            d.kind = CellKind::Log;
+            if (w[3] == "north") d.ramp = RampDir::North;
+            else if (w[3] == "east") d.ramp = RampDir::East;
+            else return Fail("a log lies 'north' or 'east', not '" + std::string(w[3]) + "'");
+            d.material = w[4];
+            d.height = 1;
+            if (w.size() == 6 && (!ToInt(w[5], d.height) || d.height < 1 || d.height > 3))
+                return Fail("log pile '" + std::string(w[5]) + "' is not a whole number from 1 to 3");
+        } else if (kind == "water") {
+            if (w.size() != 5) return Fail("a water key wants: key <c> water <depth> <bed material>");
+            d.kind = CellKind::Water;
+            if (!ToInt(w[3], d.height) || d.height < 1 || d.height > 5)
+                return Fail("water depth '" + std::string(w[3]) + "' is not a whole number from 1 to 5");
+            d.material = w[4];
+        } else if (kind == "spawn" || kind == "waypoint" || kind == "pickup" || kind == "start" || kind == "boss" ||
+                   kind == "patrol") {
             if (w.size() != 3) return Fail("a marker key takes nothing after its kind");
             d.kind = kind == "spawn"      ? CellKind::Spawn
                      : kind == "waypoint" ? CellKind::Waypoint
                      : kind == "pickup"   ? CellKind::Pickup
-                                          : CellKind::Start;
+                     : kind == "start"    ? CellKind::Start
+                     : kind == "boss"     ? CellKind::Boss
+                                          : CellKind::Patrol;
         } else {
             return Fail("unknown cell kind '" + std::string(kind) + "'");
         }
@@ -111,6 +150,28 @@ struct Parser {
     void Header(const std::vector<std::string_view>& w) {
         std::string_view k = w[0];
         if (k == "key") return Key(w);
+        if (k == "losszone") {
+            if (w.size() < 2 || w.size() > 3) return Fail("losszone wants: losszone <component> [layer]");
+            map.lossComponent = w[1];
+            if (w.size() == 3) map.lossLayer = w[2];
+            return;
+        }
+        if (k == "sky") {
+            if (w.size() != 3) return Fail("sky wants: sky <zenith colour> <horizon colour>");
+            // '#' starts a comment, so the colours are written bare: rrggbb.
+            if (w[1].size() != 6 || w[2].size() != 6 || !Color::Parse(("#" + std::string(w[1])).c_str(), map.skyTop) ||
+                !Color::Parse(("#" + std::string(w[2])).c_str(), map.skyHorizon))
+                return Fail("sky colours are written rrggbb (six hex digits, no '#')");
+            map.hasSky = true;
+            return;
+        }
+        if (k == "fog") {
+            if (w.size() != 3 || !ToFloat(w[1], map.fogStart) || !ToFloat(w[2], map.fogEnd) || map.fogStart < 0 ||
+                map.fogEnd <= map.fogStart)
+                return Fail("fog wants: fog <start> <end>, metres, start below end");
+            map.hasFog = true;
+            return;
+        }
         if (w.size() != 2) return Fail("'" + std::string(k) + "' wants one value");
         if (k == "map") map.name = w[1];
         else if (k == "palette") map.palette = w[1];
@@ -144,6 +205,13 @@ Vec3 MapLayout::CellCentre(int col, int row) const {
     float x = (float(col) + 0.5f) * cell - width() * cell * 0.5f;
     float z = depth() * cell * 0.5f - (float(row) + 0.5f) * cell;
     return {x, 0, z};
+}
+
+float MapLayout::WaterDepth() const {
+    int steps = 0;
+    for (const CellDef& d : keys)
+        if (d.kind == CellKind::Water) steps = std::max(steps, d.height);
+    return float(steps) * unit;
 }
 
 bool ParseMapLayout(std::string_view text, const std::string& file, MapLayout& out, std::vector<MapError>& errors) {
@@ -197,7 +265,7 @@ bool ParseMapLayout(std::string_view text, const std::string& file, MapLayout& o
     if (!sawLayout) p.Fail("no layout");
 
     // The grid: one width, declared characters, at most one start.
-    int starts = 0;
+    int starts = 0, bosses = 0;
     std::string undeclared; // each unknown character is reported once, where it first appears
     for (size_t r = 0; r < out.rows.size(); ++r) {
         p.line = rowLines[r];
@@ -212,6 +280,8 @@ bool ParseMapLayout(std::string_view text, const std::string& file, MapLayout& o
                 p.Fail(std::string("undeclared cell '") + out.rows[r][c] + "' at column " + std::to_string(c + 1));
             } else if (d->kind == CellKind::Start && ++starts > 1) {
                 p.Fail("a second player start");
+            } else if (d->kind == CellKind::Boss && ++bosses > 1) {
+                p.Fail("a second boss start");
             }
         }
     }

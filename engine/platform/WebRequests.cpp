@@ -50,7 +50,9 @@ bool WebRequests::IsAllowedUrl(std::string_view url) {
     return true;
 }
 
-int WebRequests::Get(const std::string& url, Callback callback) {
+int WebRequests::Get(const std::string& url, Callback callback) { return Get(url, S().limits, std::move(callback)); }
+
+int WebRequests::Get(const std::string& url, const Limits& limits, Callback callback) {
     State& s = S();
     const int id = s.nextId++;
     s.callbacks.emplace(id, std::move(callback));
@@ -59,7 +61,7 @@ int WebRequests::Get(const std::string& url, Callback callback) {
         error = "refused address (only http and https are fetched): " + url.substr(0, 200);
     } else if (web::Transport* t = s.Transport(); !t) {
         error = "web requests are not available in this build";
-    } else if (t->Start(id, url, s.limits, error)) {
+    } else if (t->Start(id, url, limits, error)) {
         return id;
     }
     s.refused.push_back({id, false, {}, std::move(error)});

@@ -23,6 +23,8 @@ public:
     // Starts a download; the callback runs in a later Poll(), never inside Get(), also when the address is
     // refused. Returns an id for Cancel().
     static int Get(const std::string& url, Callback callback);
+    // The same with limits of its own for this request, whatever SetLimits says.
+    static int Get(const std::string& url, const Limits& limits, Callback callback);
     static void Poll();
     // The callback of a cancelled request never runs.
     static void Cancel(int id);

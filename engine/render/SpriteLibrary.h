@@ -30,6 +30,7 @@ public:
     // Size in pixels (0, 0 when missing): for laying out a picture at its natural size.
     bool Size(std::string_view name, int& width, int& height);
     void Clear();
+    size_t Count() const { return sprites_.size(); } // registered sprites and those read from disk
 
 private:
     StringMap<SpriteImage> sprites_;

@@ -11,6 +11,7 @@
 #include "game/combat/DesktopWeaponKeys.h"
 #include "game/combat/GameButton.h"
 #include "game/combat/GamePanel.h"
+#include "game/extras/ExtrasTypes.h"
 #include "game/combat/GameScene.h"
 #include "game/combat/Grenade.h"
 #include "game/combat/Item.h"
@@ -30,6 +31,7 @@ namespace ps::game {
 
 // Each type describes its own fields (Describe, next to the class).
 void RegisterCombatTypes() {
+    RegisterExtrasTypes(); // the HUD panel carries the radar
     SetupCombatLayers();
     auto& r = TypeRegistry::Instance();
     r.Register<CNController>("CNController");

@@ -48,17 +48,17 @@ void GamePanel::Init() {
         PlayButton();
     });
     click(RunBtn, [this] { ToggleRun(); });
-    auto on = [this](const Ref<GameButton>& b, UiEvent<> GameButton::*event, std::function<void()> f) {
-        if (GameButton* button = b.Get()) {
+    auto on = [this](const Ref<TouchButton>& b, UiEvent<> TouchButton::*event, std::function<void()> f) {
+        if (TouchButton* button = b.Get()) {
             UiEvent<>& e = button->*event;
             events_.emplace_back(&e, e.AddListener(std::move(f)));
             eventOwners_.push_back(b);
         }
     };
-    on(Attack, &GameButton::onPointerDown, [this] { AttackDown(); });
-    on(Attack, &GameButton::onPointerUp, [this] { AttackUp(); });
-    on(ChangeWeaponBtn, &GameButton::onPointerUp, [this] { ChangeWeapon(); });
-    on(JumpBtn, &GameButton::onPointerUp, [this] { Jump(); });
+    on(Attack, &TouchButton::onPointerDown, [this] { AttackDown(); });
+    on(Attack, &TouchButton::onPointerUp, [this] { AttackUp(); });
+    on(ChangeWeaponBtn, &TouchButton::onPointerUp, [this] { ChangeWeapon(); });
+    on(JumpBtn, &TouchButton::onPointerUp, [this] { Jump(); });
     ShowRun();
 }
 

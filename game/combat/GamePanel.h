@@ -10,7 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/combat/GameButton.h"
+#include "game/input/TouchButton.h"
 #include "game/ui/BasePanel.h"
 
 namespace ps::game {
@@ -21,7 +21,9 @@ public:
     static constexpr const char* kPanelName = "GamePanel";
 
     Ref<Button> pauseBtn, settingBtn;
-    Ref<GameButton> Attack, ChangeWeaponBtn, JumpBtn;
+    // Multi-touch buttons: the actions are bound to their pointer events only (the panel's
+    // TouchButtonManager tints them and raises their per-finger events, which stay unbound here).
+    Ref<TouchButton> Attack, ChangeWeaponBtn, JumpBtn;
     Ref<Button> RunBtn;
     Ref<Image> runLight; // lit while the run toggle is on
     std::string GunId;
@@ -48,7 +50,7 @@ private:
     void ShowRun();
     std::vector<std::pair<Ref<Button>, int>> clicks_;
     std::vector<std::pair<UiEvent<>*, int>> events_;
-    std::vector<Ref<GameButton>> eventOwners_;
+    std::vector<Ref<TouchButton>> eventOwners_;
 };
 
 } // namespace ps::game

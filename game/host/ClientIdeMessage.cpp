@@ -151,6 +151,7 @@ void ClientIdeMessage::OnCreate() {
 
     QPPDetailsShow();
     QOperateDynmically();
+    AdIconShow();
 
     initChannel = Channel::Null;
     showSideCard = showMail = moreGames = ysclBtn = showAdIcon = showLogout = false;
@@ -486,8 +487,15 @@ void ClientIdeMessage::AdjustCanvasScalers(const std::string& size) {
 }
 
 void ClientIdeMessage::ADDetailsShow() {
+    // One view: a second ADDetailsShow reuses the live one instead of stacking another over it.
+    if (SceneObject* live = gameObject()->Find("AdCanvas"); live && !live->isDestroyed()) return;
     if (!Resources::Exists("Prefabs/AdCanvas") || !Resources::Instantiate("Prefabs/AdCanvas", gameObject()))
         Log::Error("没有添加广告UI!");
+}
+
+void ClientIdeMessage::AdIconShow() {
+    if (!Resources::Exists("Prefabs/AdIconCanvas") || !Resources::Instantiate("Prefabs/AdIconCanvas", gameObject()))
+        Log::Error("无法加载资源 Prefabs/AdIconCanvas");
 }
 
 void ClientIdeMessage::AgentVivoAd(const std::string&) {}

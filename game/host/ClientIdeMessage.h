@@ -4,6 +4,10 @@
 // each) through the HostBridge, holds the callbacks that ClientIdeSystem registered for answers and
 // the channel profile the host reported, and adapts cameras and canvas scalers after scene loads.
 //
+// Its children, made at creation, live as long as it does: the privacy details view (QPPDetails), the
+// operate events (QOperateFunction) and the icon ad (ADCanvasIconInfo); ADDetailsShow adds the full
+// native ad view (ADCanvasInfo) once.
+//
 // Messages aimed at behaviours of other screens (ad mask, native-ad views, consent router, automatic
 // reward button) reach them by their registered type name and a named message, so those screens only
 // need to register their type and declare the handler (the names and messages are declared in
@@ -14,7 +18,8 @@
 //     callIconNaviteData-> "ADCanvasIconInfo"    "showNativeAD"      (the record as JSON text)
 //     IconSetActive     -> "ADCanvasIconInfo"    "setIconShow"       (int: 1 show, 0 hide)
 //     hideIconNavite    -> "ADCanvasIconInfo"    "onCallNativeClose" (none)
-//     callSHowPP        -> "QPrivacyPolicy"      "openGame" / "showPPScene" (none)
+//     callSHowPP        -> "QPrivacyPolicy"      "openGame" / "showPPScene" (none; the router sits on
+//                          the receiver's own object, so it is there in every scene)
 //     SetAutoVideoAd    -> "QAutomaticPollingAd" "OnChengeShow"      (the seconds text; show is true)
 //     OnWebGLTouchStart/Move/End/Cancel -> "QvWebGLTouchInputOverride", the same name ("id,x,y,timestamp")
 #include <deque>
@@ -108,6 +113,9 @@ public:
     // Other operations.
     void QPPDetailsShow();
     void QOperateDynmically();
+    // The icon ad's canvas (ADCanvasIconInfo), a child like the two above so icon messages reach it
+    // in every scene.
+    void AdIconShow();
     static std::vector<bool> StringToBoolList(std::string_view input, char splitter);
     // Standard Base64 of a PNG or JPEG to a picture with its pivot at the centre. Fails on text that
     // is not Base64; bytes that are no image give a null picture.

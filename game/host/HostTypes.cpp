@@ -9,6 +9,11 @@
 #include "game/host/QAutomaticPollingAd.h"
 #include "game/host/QOperateFunction.h"
 #include "game/host/QPrivacyPolicy.h"
+#include "game/host/QPP.h"
+#include "game/host/ADCanvasInfo.h"
+#include "game/host/ADCanvasIconInfo.h"
+#include "game/host/QPPDetails.h"
+#include "game/host/QPPLoad.h"
 
 namespace ps::game {
 
@@ -25,7 +30,12 @@ void RegisterHostTypes() {
     r.Register<QADMask>(std::string(HostTargets::QADMask.name));
     r.Register<QAutomaticPollingAd>(std::string(HostTargets::QAutomaticPollingAd.name));
     r.Register<QPrivacyPolicy>(std::string(HostTargets::QPrivacyPolicy.name));
+    r.Register<ADCanvasInfo>(std::string(HostTargets::ADCanvasInfo.name));
+    r.Register<ADCanvasIconInfo>(std::string(HostTargets::ADCanvasIconInfo.name));
     r.Register<AdBtnAnime>("AdBtnAnime");
+    r.Register<QPP>("QPP");
+    r.Register<QPPDetails>("QPPDetails");
+    r.Register<QPPLoad>("QPPLoad");
     r.Register<AdShowIcon>("AdShowIcon");
     r.Register<AdShowSideBar>("AdShowSideBar");
     r.Register<AdShowTurn>("AdShowTurn");

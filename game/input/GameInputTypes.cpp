@@ -4,6 +4,8 @@
 #include "engine/ui/UiTypes.h"
 #include "game/input/JoystickWebGL.h"
 #include "game/input/QvWebGLTouchInputOverride.h"
+#include "game/input/TouchButton.h"
+#include "game/input/TouchButtonManager.h"
 #include "game/input/VariableJoystickShoot.h"
 #include "game/input/VariableJoystickShootWebGL.h"
 #include "game/input/VariableJoystickWebGL.h"
@@ -21,6 +23,8 @@ void RegisterGameInputTypes() {
     r.Register<VariableJoystickWebGL>("VariableJoystickWebGL");
     r.Register<VariableJoystickShootWebGL>("VariableJoystickShootWebGL");
     r.Register<QvWebGLTouchInputOverride>(std::string(WebTouchMessages::kReceiverType));
+    r.Register<TouchButton>("TouchButton");
+    r.Register<TouchButtonManager>("TouchButtonManager");
 }
 
 } // namespace ps::game

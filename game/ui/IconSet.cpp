@@ -120,21 +120,45 @@ DecodedImage DrawIcon(std::string_view name, int size) {
     img.width = size;
     img.height = size;
     img.rgba.assign(size_t(size) * size * 4, 0);
-    constexpr int kSub = 4; // 4x4 samples per pixel for smooth edges
+    // The topmost shape at a point (-1: none).
+    const auto topAt = [&](float x, float y) {
+        int top = -1;
+        for (int i = 0; i < int(shapes.size()); ++i)
+            if (shapes[i].inside(x, y)) top = i;
+        return top;
+    };
+    // The topmost shape at every pixel corner: a pixel whose four corners agree lies inside one
+    // shape (no edge crosses it at these sizes) and takes its colour; only pixels on an edge are
+    // sampled 4x4 for smooth edges. Most of an icon is flat, so this is a tenth of the work.
+    const int n = size + 1;
+    std::vector<int> corner(size_t(n) * n);
+    for (int cy = 0; cy < n; ++cy)
+        for (int cx = 0; cx < n; ++cx) corner[size_t(cy) * n + cx] = topAt(float(cx) / size, float(cy) / size);
+    constexpr int kSub = 4;
     for (int py = 0; py < size; ++py)
         for (int px = 0; px < size; ++px) {
+            const int t = corner[size_t(py) * n + px];
+            const bool flat = t == corner[size_t(py) * n + px + 1] && t == corner[size_t(py + 1) * n + px] &&
+                              t == corner[size_t(py + 1) * n + px + 1];
             float r = 0, g = 0, b = 0, a = 0;
-            for (int sy = 0; sy < kSub; ++sy)
-                for (int sx = 0; sx < kSub; ++sx) {
-                    const float x = (px + (sx + 0.5f) / kSub) / size, y = (py + (sy + 0.5f) / kSub) / size;
-                    Rgba c = kClear;
-                    for (const Shape& shape : shapes)
-                        if (shape.inside(x, y)) c = shape.color;
-                    r += c.r * c.a;
-                    g += c.g * c.a;
-                    b += c.b * c.a;
-                    a += c.a;
-                }
+            if (flat) {
+                const Rgba c = t < 0 ? kClear : shapes[size_t(t)].color;
+                r = c.r * c.a * kSub * kSub;
+                g = c.g * c.a * kSub * kSub;
+                b = c.b * c.a * kSub * kSub;
+                a = c.a * kSub * kSub;
+            } else {
+                for (int sy = 0; sy < kSub; ++sy)
+                    for (int sx = 0; sx < kSub; ++sx) {
+                        const float x = (px + (sx + 0.5f) / kSub) / size, y = (py + (sy + 0.5f) / kSub) / size;
+                        const int top = topAt(x, y);
+                        const Rgba c = top < 0 ? kClear : shapes[size_t(top)].color;
+                        r += c.r * c.a;
+                        g += c.g * c.a;
+                        b += c.b * c.a;
+                        a += c.a;
+                    }
+            }
             uint8_t* p = &img.rgba[(size_t(py) * size + px) * 4];
             if (a > 0) {
                 p[0] = uint8_t(std::lround(255 * r / a));

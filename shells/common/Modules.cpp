@@ -28,6 +28,7 @@
 #include "shells/common/RecordedInput.h"
 #include "shells/common/ShellHooks.h"
 #include "game/economy/EconomyTypes.h"
+#include "game/extras/ExtrasTypes.h"
 #include "game/combat/CombatTypes.h"
 #include "game/host/HostTypes.h"
 #include "game/input/GameInputTypes.h"
@@ -97,6 +98,7 @@ void RegisterAllTypes() {
     game::RegisterEconomyTypes();
     game::RegisterPrizeTypes();
     game::RegisterSettingsTypes();
+    game::RegisterExtrasTypes();
 }
 
 void AddEngineSystems(World& world) {

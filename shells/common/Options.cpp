@@ -57,10 +57,16 @@ std::string HelpText() {
            "  --start-image FILE    PNG the host shell sends as the start picture\n"
            "  --operate props|rain  the desktop host shell answers the menu's operate request with\n"
            "                        the random-props or the lucky-bag-rain event\n"
+           "  --native-ad FILE      native ad record (JSON) the host shell shows on every ADShowNative;\n"
+           "                        its pictures are served from the file's folder on 127.0.0.1\n"
            "  --script FILE         run a scripted session\n"
            "  --record FILE         record everything that comes from outside\n"
            "  --replay FILE         replay a recording frame for frame\n"
            "  --assets DIR          the game's assets folder\n"
+           "  --bot endless|mission a bot plays from the main menu (headless: as fast as it can)\n"
+           "  --minutes M           simulated minutes the bot plays (default 5)\n"
+           "  --bot-skill NAME      good (default) or beginner\n"
+           "  --bot-summary FILE    also write the bot's summary as JSON\n"
            "  --help                this text\n";
 }
 
@@ -97,10 +103,26 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.operate)) return std::nullopt;
             if (o.operate != "props" && o.operate != "rain") return error = "--operate wants props or rain", std::nullopt;
         }
+        else if (a == "--native-ad") { if (!value(o.nativeAd)) return std::nullopt; }
         else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
         else if (a == "--record") { if (!value(o.record)) return std::nullopt; }
         else if (a == "--replay") { if (!value(o.replay)) return std::nullopt; }
         else if (a == "--assets") { if (!value(o.assets)) return std::nullopt; }
+        else if (a == "--bot-summary") { if (!value(o.botSummary)) return std::nullopt; }
+        else if (a == "--bot") {
+            if (!value(o.bot)) return std::nullopt;
+            if (o.bot != "endless" && o.bot != "mission") return error = "--bot wants endless or mission", std::nullopt;
+        } else if (a == "--bot-skill") {
+            if (!value(o.botSkill)) return std::nullopt;
+            if (o.botSkill != "good" && o.botSkill != "beginner")
+                return error = "--bot-skill wants good or beginner", std::nullopt;
+        } else if (a == "--minutes") {
+            if (!value(v)) return std::nullopt;
+            char* end = nullptr;
+            o.botMinutes = std::strtod(v.c_str(), &end);
+            if (!end || *end || !(o.botMinutes > 0) || o.botMinutes > 24 * 60)
+                return error = "--minutes wants a number of minutes above 0, at most a day", std::nullopt;
+        }
         else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
             if (!ToLong(v, o.frames) || o.frames < 0) return error = "--frames wants a whole number >= 0", std::nullopt;
@@ -134,6 +156,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
+    if (!o.bot.empty() && (!o.replay.empty() || !o.script.empty()))
+        return error = "--bot plays by itself: not with --replay or --script", std::nullopt;
     if (!o.record.empty() && !o.replay.empty()) return error = "--record and --replay cannot be used together", std::nullopt;
     return o;
 }

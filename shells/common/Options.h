@@ -21,10 +21,15 @@ struct Options {
     std::string channelFile;
     std::string startImage;
     std::string operate;    // "", "props" or "rain": the desktop host shell accepts that operate event
+    std::string nativeAd;   // a native ad record every "ADShowNative" is answered with (desktop)
     std::string script;
     std::string record;
     std::string replay;
     std::string assets;
+    std::string bot;        // "", "endless" or "mission": a bot plays
+    double botMinutes = 5;  // simulated minutes the bot plays
+    std::string botSkill = "good";
+    std::string botSummary; // where the bot's summary goes as JSON (the text goes to stdout)
     bool help = false;
 };
 

@@ -68,7 +68,7 @@ const std::vector<std::pair<std::string, Shape>>& Verbs() {
         {"expect-log", {1, -1, "expect-log TEXT"}},
         {"expect-sent", {1, -1, "expect-sent NAME [PARAM]"}},
         {"store", {3, -1, "store KEY int|float|text VALUE (a KEY with spaces in double quotes)"}},
-        {"expect-store", {2, -1, "expect-store KEY VALUE"}},
+        {"expect-store", {2, -1, "expect-store KEY VALUE (a KEY with spaces in double quotes)"}},
         {"expect-absent", {1, 1, "expect-absent PATH"}},
         {"expect-scene", {1, 1, "expect-scene NAME"}},
         {"expect-active", {2, 2, "expect-active PATH true|false"}},
@@ -102,6 +102,29 @@ bool StoreArgs(const std::string& rest, std::vector<std::string>& args) {
     if (w.size() < 2) return false;
     args = {key, w[0], w[0] == "text" ? After(tail, 1) : w[1]};
     return w[0] == "text" || w.size() == 2;
+}
+
+// "expect-store": the key (in double quotes when it has spaces) and the value (the rest of the line)
+// as two arguments; false when the line has no such shape.
+bool ExpectStoreArgs(const std::string& rest, std::vector<std::string>& args) {
+    std::string key, tail;
+    if (!rest.empty() && rest[0] == '"') {
+        const size_t close = rest.find('"', 1);
+        if (close == std::string::npos || close == 1) return false;
+        key = rest.substr(1, close - 1);
+        tail = rest.substr(close + 1);
+        if (!tail.empty() && !std::isspace(static_cast<unsigned char>(tail[0]))) return false;
+        const size_t start = tail.find_first_not_of(" \t");
+        tail = start == std::string::npos ? std::string() : tail.substr(start);
+    } else {
+        const std::vector<std::string> w = Words(rest);
+        if (w.empty()) return false;
+        key = w[0];
+        tail = After(rest, 1);
+    }
+    if (tail.empty()) return false;
+    args = {key, tail};
+    return true;
 }
 
 const Shape* FindVerb(const std::string& verb) {
@@ -161,6 +184,10 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
         const Shape* shape = FindVerb(step.verb);
         if (!shape) {
             error("unknown step '" + step.verb + "'");
+            continue;
+        }
+        if (step.verb == "expect-store" && !ExpectStoreArgs(step.rest, step.args)) {
+            error("'expect-store' wants: " + std::string(shape->usage));
             continue;
         }
         if (step.verb == "store" && !StoreArgs(step.rest, step.args)) {

@@ -143,7 +143,7 @@ void ScriptRunner::Run(const ScriptStep& s) {
         Fail(s, "command " + a[0] + (withParam ? " with \"" + param + "\"" : ""),
              found.empty() ? "no such command sent (" + std::to_string(sent_.size()) + " commands sent)" : "sent with " + found);
     } else if (s.verb == "expect-store") {
-        std::string value = s.rest.substr(a[0].size() + 1);
+        const std::string& value = a[1];
         for (const auto& e : game_.store().All())
             if (e.key == a[0]) {
                 if (e.value != value) Fail(s, a[0] + " = " + value, a[0] + " = " + e.value);

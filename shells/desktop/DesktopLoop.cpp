@@ -136,6 +136,14 @@ int RunDesktop(const Options& given) {
     HostShellConfig shellConfig = LoadHostShellConfig(options.channelFile, options.startImage);
     shellConfig.operateType = OperateTypeFor(options.operate);
     DesktopHostShell shellHost(std::move(shellConfig), callbacks);
+    if (!options.nativeAd.empty()) {
+        std::string why;
+        if (!shellHost.LoadNativeAd(options.nativeAd, why)) {
+            std::fprintf(stderr, "pocketstrike: --native-ad: %s\n", why.c_str());
+            SDL_Quit();
+            return 2;
+        }
+    }
     // A replay gets its host messages from the recording; the shell must not answer again.
     LoggingHost replayHost;
     HostBridge& host = driver.replaying() ? static_cast<HostBridge&>(replayHost) : shellHost;

@@ -1,9 +1,13 @@
 #include "shells/headless/Headless.h"
 
+#include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <memory>
 
 #include "engine/core/Screen.h"
 #include "engine/platform/LoggingHost.h"
+#include "shells/common/BotPlayer.h"
 #include "shells/common/GameRuntime.h"
 #include "shells/common/QuitSignal.h"
 #include "shells/common/RunDriver.h"
@@ -32,16 +36,34 @@ int RunHeadless(const Options& given) {
         std::fprintf(stderr, "pocketstrike: %s\n", error.c_str());
         return 2;
     }
-    // Without --frames a headless run stops after ten minutes of game time, or when its script or
-    // recording ends.
-    const long frames = options.frames >= 0 ? options.frames : 60L * 600;
+    std::unique_ptr<BotPlayer> bot;
+    if (!options.bot.empty())
+        bot = std::make_unique<BotPlayer>(game, MakeShellHooks(game, driver), *BotSkill::Named(options.botSkill),
+                                          options.seed.value_or(1), options.bot);
+    // Without --frames a headless run stops after ten minutes of game time (a bot's run after its
+    // minutes), or when its script or recording ends.
+    const long frames = options.frames >= 0 ? options.frames
+                        : bot                ? long(options.botMinutes * 60 * 60)
+                                             : 60L * 600;
     InstallQuitSignals();
     for (long i = 0; i < frames && !game.quitRequested() && !QuitSignalled(); ++i) {
-        if (options.frames < 0 && driver.done()) break;
+        if (options.frames < 0 && !bot && driver.done()) break;
         float dt = driver.BeginFrame(1.0f / 60.0f);
         if (driver.quitRequested()) break;
+        if (bot) bot->BeforeFrame(dt);
+        const auto t0 = std::chrono::steady_clock::now();
         game.Step(dt);
+        if (bot) bot->AfterFrame(dt, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         driver.EndFrame();
+    }
+    if (bot) {
+        bot->summary().End(game.world(), game.store());
+        std::printf("%s", bot->summary().ToText().c_str());
+        if (!options.botSummary.empty()) {
+            std::ofstream out(options.botSummary);
+            out << bot->summary().ToJson().dump(1) << "\n";
+            if (!out) std::fprintf(stderr, "pocketstrike: cannot write %s\n", options.botSummary.c_str());
+        }
     }
     int code = driver.Finish(0);
     game.Shutdown();

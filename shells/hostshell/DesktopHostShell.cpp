@@ -1,6 +1,10 @@
 #include "shells/hostshell/DesktopHostShell.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/content/JsonFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Screen.h"
 
 namespace ps::shell {
@@ -13,6 +17,36 @@ DesktopHostShell::DesktopHostShell(HostShellConfig config, Callbacks callbacks)
     : config_(std::move(config)),
       callbacks_(std::move(callbacks)),
       video_([this](bool watched, const std::string& text) { Post(watched ? "callMsg" : "callFail", text); }) {}
+
+DesktopHostShell::~DesktopHostShell() = default;
+
+bool DesktopHostShell::LoadNativeAd(const std::string& file, std::string& error) {
+    std::string text;
+    if (!Paths::ReadFile(file, text)) return error = "cannot read the native ad " + file, false;
+    std::string parseError;
+    std::optional<nlohmann::json> record = ParseJsonText(text, parseError);
+    if (!record || !record->is_object())
+        return error = file + " is not a JSON object" + (record ? "" : " (" + parseError + ")"), false;
+    const size_t slash = file.find_last_of('/');
+    auto server = std::make_unique<PictureServer>(slash == std::string::npos ? "." : file.substr(0, slash));
+    if (!server->Ok()) return error = "cannot open a loopback port for the native ad's pictures", false;
+    // Plain file names become addresses on the loopback server; web addresses stay as they are.
+    auto rewrite = [&](nlohmann::json& v) {
+        if (!v.is_string()) return;
+        const std::string name = v.get<std::string>();
+        if (PictureServer::IsServableName(name)) v = server->Url(name);
+    };
+    if (auto list = record->find("adList"); list != record->end() && list->is_array())
+        for (nlohmann::json& item : *list) {
+            if (!item.is_object()) continue;
+            if (auto icon = item.find("icon"); icon != item.end()) rewrite(*icon);
+            if (auto pics = item.find("imgUrlList"); pics != item.end() && pics->is_array())
+                for (nlohmann::json& p : *pics) rewrite(p);
+        }
+    nativeAd_ = record->dump();
+    pictureServer_ = std::move(server);
+    return true;
+}
 
 UiRect DesktopHostShell::ScreenRect() { return {0, 0, float(Screen::width()), float(Screen::height())}; }
 
@@ -36,6 +70,9 @@ void DesktopHostShell::Transmit(std::string_view nameView, std::string_view text
                       {"退出 Quit", [this] {
                            if (callbacks_.quit) callbacks_.quit();
                        }, true}});
+    } else if (name == "ADShowNative" && !nativeAd_.empty()) {
+        Post("ADDetailsShow", "");
+        Post("callNaviteData", nativeAd_);
     } else if (name == "onVibrateShort") {
         Vibrate();
     } else if (name == "onLogout") {
@@ -72,6 +109,7 @@ void DesktopHostShell::Update(float realDt) {
     }
     video_.Update(realDt);
     toast_.Update(realDt);
+    if (pictureServer_) pictureServer_->Step();
 }
 
 void DesktopHostShell::Draw(UiDrawList& list) const {

@@ -5,10 +5,12 @@
 // and take pointer input; the desktop program calls Update, Draw and the pointer functions each frame
 // and provides the quit, rumble and shake callbacks.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/platform/HostBridge.h"
 #include "shells/hostshell/HostShellConfig.h"
+#include "shells/hostshell/PictureServer.h"
 #include "shells/hostshell/ShellDialog.h"
 #include "shells/hostshell/ShellToast.h"
 #include "shells/hostshell/VideoCard.h"
@@ -25,6 +27,14 @@ public:
     };
 
     explicit DesktopHostShell(HostShellConfig config, Callbacks callbacks = {});
+    ~DesktopHostShell() override;
+
+    // A native ad record (JSON, the game's callNaviteData format) that every "ADShowNative" is then
+    // answered with: ADDetailsShow, then callNaviteData. Picture addresses that are plain file names
+    // are served from the record's folder on a loopback port. False with `error` when the file is
+    // not such a record or the port cannot be opened.
+    bool LoadNativeAd(const std::string& file, std::string& error);
+    const std::string& nativeAdRecord() const { return nativeAd_; }
 
     // Runs the overlays' timers; a screen size that changed since the last call (the window was
     // resized) is told to the game as AdjustCanvasScalers "WIDTH_HEIGHT", as an app shell does on
@@ -54,6 +64,8 @@ private:
     VideoCard video_;
     ShellToast toast_;
     ShellDialog dialog_;
+    std::unique_ptr<PictureServer> pictureServer_;
+    std::string nativeAd_; // the record as sent, addresses rewritten; empty: no native ad
     bool profileSent_ = false;
     bool pointerCaptured_ = false;
     int seenWidth_ = 0, seenHeight_ = 0; // the screen size at the last Update; 0 before the first

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ std::vector<std::string> FilesUnder(const fs::path& folder, const std::string& e
     return out;
 }
 
+} // namespace
+
 class AllContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -79,14 +82,12 @@ protected:
     shell::GameRuntime runtime;
 };
 
-} // namespace
-
 TEST_F(AllContentTest, EverySceneLoadsWithoutAWarning) {
     const auto scenes = FilesUnder(fs::path(Paths::Assets()) / "scenes", ".json");
     ASSERT_FALSE(scenes.empty());
-    // Scenes that pass on by themselves, and the scene they are on after a second: the first scene's
-    // router goes to the start scene, and the classic loading scene loads Static.sceneName.
-    const std::map<std::string, std::string> passesOn = {{"QPrivacyPolicy", "start"}, {"loading", "menu"}};
+    // Scenes that pass on by themselves, and the scene they are on after a second: the classic loading
+    // scene loads Static.sceneName. The first scene stays on its consent prompt (a fresh store).
+    const std::map<std::string, std::string> passesOn = {{"loading", "menu"}};
     bool started = false;
     for (const std::string& scene : scenes) {
         if (scene == "build") continue; // the build list, not a scene
@@ -116,7 +117,11 @@ TEST_F(AllContentTest, EveryTemplateBuildsWithoutAWarning) {
     const auto& build = SceneLoader::BuildList();
     ASSERT_FALSE(build.empty());
     StartOn(build.front());
+    // The pieces every level scene shares (the player, the level's HUD canvas) need each other and a
+    // level around them: the scene test above builds them inside every level that uses them.
+    const std::set<std::string> levelPieces = {"Prefabs/Player", "Prefabs/LevelCanvas"};
     for (const std::string& path : templates) {
+        if (levelPieces.count(path)) continue;
         SCOPED_TRACE(path);
         LogCapture log;
         // Held by handle: a template of a single-instance manager removes its own copy.

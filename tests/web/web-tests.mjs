@@ -69,6 +69,19 @@ test("the first scene starts and onReady reaches the page's host", async (t) => 
   console.log(`    first rendered frame after ${Math.round(ms)} ms`);
 });
 
+test("a first visit opens on the consent prompt; agreeing leads through the advice to the start screen", async (t) => {
+  const page = await open(t, "?" + steps(
+    "at 0.3 expect-scene QPrivacyPolicy",
+    "at 0.3 expect-active ConsentCanvas/PPView true",
+    "at 0.3 tap ConsentCanvas/PPView/Card/Agree",
+    "at 0.5 expect-sent onEnterGame",
+    "at 0.5 expect-active ConsentCanvas/HDView true",
+    "at 2.2 expect-scene start"));
+  await ended(page);
+  assert.equal(await page.evaluate(() => psRun.ended), 0, "the scripted session failed");
+  await page.screenshot({ path: path.join(outDir, "consent-start.png") });
+});
+
 test("scene01a shows the town and the HUD", async (t) => {
   const page = await open(t, "?scene=scene01a", { viewport: { width: 1280, height: 720 } });
   await frames(page, 30);

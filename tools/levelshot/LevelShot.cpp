@@ -3,40 +3,26 @@
 // Loads a level scene, steps it at 60 frames a second (optionally turning the view and holding
 // W for some frames first), renders one frame off-screen (SDL_VIDEODRIVER=offscreen when unset)
 // and writes a PNG. --overview looks at the whole map from high above, without the HUD.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimTypes.h"
-#include "engine/anim/AnimationSystem.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/AudioTypes.h"
-#include "engine/content/ContentSystem.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
-#include "engine/level/LevelTypes.h"
-#include "engine/nav/NavMesh.h"
-#include "engine/nav/NavTypes.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/level/LevelMap.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/render/gl/GLRenderer.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiPainter.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/UiTypes.h"
 #include "engine/window/Window.h"
-#include "game/combat/CombatTypes.h"
-#include "game/input/GameInputTypes.h"
 #include "game/ui/LanguageManager.h"
-#include "game/ui/UiTypes.h"
+#include "shells/common/Modules.h"
 
 using namespace ps;
 
@@ -70,29 +56,13 @@ int main(int argc, char** argv) {
     if (!renderer.Init()) return 1;
     renderer.SetViewportSize(fbW, fbH);
 
-    RegisterRenderTypes();
-    RegisterPhysicsTypes();
-    RegisterAnimTypes();
-    RegisterAudioTypes();
-    RegisterUiTypes();
-    RegisterNavTypes();
-    RegisterLevelTypes();
-    game::RegisterUiTypes();
-    game::RegisterGameInputTypes();
-    game::RegisterCombatTypes();
+    // Every module's types and the engine systems, wired as the game wires them.
+    shell::RegisterAllTypes();
     game::LanguageManager::mLanguage = lang == "zh" ? game::Language::Chinese : game::Language::English;
 
     World world;
     world.MakeCurrent();
-    world.AddSystem<InputSystem>();
-    world.AddSystem<ContentSystem>();
-    world.AddSystem<UiSystem>();
-    world.AddSystem<EventSystem>();
-    world.AddSystem<PhysicsWorld>();
-    world.AddSystem<NavMesh>();
-    world.AddSystem<AnimationSystem>();
-    world.AddSystem<AudioSystem>();
-    world.AddSystem<RenderSystem>();
+    shell::AddEngineSystems(world);
     Input::FeedMousePresent(true); // the desktop controls capture the pointer at the start
     if (!SceneLoader::LoadScene(scene)) return 1;
     world.Frame(1 / 60.0f);
@@ -116,11 +86,16 @@ int main(int argc, char** argv) {
             for (Behaviour* b : cam->GetComponents<Behaviour>()) b->SetEnabled(false);
             if (auto* c = cam->GetComponent<Camera>()) c->fog = false;
             cam->transform().SetParent(nullptr);
-            cam->transform().SetPosition({0, 62, -58});
-            cam->transform().LookAt({0, 0, -4});
+            // From the south, high enough to take in the whole map (80 m across: 62 up, 58 back).
+            Vec2 extent{60, 60};
+            if (auto* level = world.FindObjectOfType<LevelMap>()) extent = glm::max(level->extent, Vec2(20, 20));
+            float k = std::max(extent.x * 0.56f, extent.y) / 80.0f;
+            cam->transform().SetPosition({0, 62 * k, -58 * k});
+            cam->transform().LookAt({0, 0, -4 * k});
+            if (auto* c = cam->GetComponent<Camera>()) c->farClip = std::max(c->farClip, 300 * k);
             for (Transform* c : cam->transform().children()) c->gameObject()->SetActive(false);
         }
-        if (SceneObject* canvas = world.Find("Canvas")) canvas->SetActive(false);
+        for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) canvas->owner()->SetActive(false);
         world.Frame(1 / 60.0f);
     }
     if (UiSystem* us = world.GetSystem<UiSystem>()) painter.Paint(*us, ui);

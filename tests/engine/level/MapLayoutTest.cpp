@@ -51,6 +51,56 @@ TEST(MapLayoutParse, ReadsHeaderLegendAndGrid) {
     EXPECT_FLOAT_EQ(se.z, -0.75f);
 }
 
+TEST(MapLayoutParse, ReadsPropsWaterAndTheLevelsLook) {
+    const char* text =
+        "map pond\n"
+        "losszone GameLost Swimmer\n"
+        "sky 102030 a0b0c0\n"
+        "fog 12.5 80\n"
+        "key . floor grass\n"
+        "key T tree palm leaves 6\n"
+        "key I pillar 3 stone\n"
+        "key L log north bark 3\n"
+        "key ~ water 2 mud\n"
+        "key B wall 5 concrete flat\n"
+        "key ! boss\n"
+        "key P patrol\n"
+        "layout\n"
+        "TIL~\n"
+        "B!P.\n"
+        "end\n";
+    MapLayout m;
+    std::vector<MapError> errors;
+    ASSERT_TRUE(ParseMapLayout(text, "pond.map", m, errors)) << (errors.empty() ? "" : errors[0].message);
+    EXPECT_EQ(m.lossComponent, "GameLost");
+    EXPECT_EQ(m.lossLayer, "Swimmer");
+    ASSERT_TRUE(m.hasSky);
+    EXPECT_EQ(m.skyTop, Color::FromHex(0x102030));
+    EXPECT_EQ(m.skyHorizon, Color::FromHex(0xa0b0c0));
+    ASSERT_TRUE(m.hasFog);
+    EXPECT_FLOAT_EQ(m.fogStart, 12.5f);
+    EXPECT_FLOAT_EQ(m.fogEnd, 80);
+    EXPECT_EQ(m.Key('T')->kind, CellKind::Tree);
+    EXPECT_EQ(m.Key('T')->tree, TreeShape::Palm);
+    EXPECT_EQ(m.Key('T')->height, 6);
+    EXPECT_EQ(m.Key('I')->kind, CellKind::Pillar);
+    EXPECT_EQ(m.Key('L')->ramp, RampDir::North);
+    EXPECT_EQ(m.Key('L')->height, 3);
+    EXPECT_EQ(m.Key('~')->kind, CellKind::Water);
+    EXPECT_FLOAT_EQ(m.WaterDepth(), 2 * 1.2f);
+    EXPECT_TRUE(m.Key('B')->flat);
+    EXPECT_FALSE(m.Key('B')->roof);
+    EXPECT_EQ(m.Key('!')->kind, CellKind::Boss);
+    EXPECT_EQ(m.Key('P')->kind, CellKind::Patrol);
+
+    // Without a losszone line the zones still meet only the player, and get no component.
+    MapLayout plain;
+    ASSERT_TRUE(ParseMapLayout("key ~ water 1 mud\nlayout\n~\nend\n", "p.map", plain, errors));
+    EXPECT_EQ(plain.lossComponent, "");
+    EXPECT_EQ(plain.lossLayer, "Player");
+    EXPECT_FALSE(plain.hasSky);
+}
+
 TEST(MapLayoutParse, ReportsEachFaultWithItsLine) {
     struct Case {
         const char* name;
@@ -80,6 +130,22 @@ TEST(MapLayoutParse, ReportsEachFaultWithItsLine) {
         {"text after end", "key . floor a\nlayout\n.\nend\ncell 3\n", 5, "after the layout"},
         {"no layout", "key . floor a\n", 1, "no layout"},
         {"hash key", "key # wall 1 stone\nlayout\n.\nend\n", 1, "starts a comment"},
+        {"unknown wall option", "key = wall 3 stone dome\nlayout\n=\nend\n", 1, "unknown wall option 'dome'"},
+        {"unknown tree shape", "key T tree fir leaves\nlayout\nT\nend\n", 1, "unknown tree shape 'fir'"},
+        {"tree too tall", "key T tree pine leaves 40\nlayout\nT\nend\n", 1, "tree height '40'"},
+        {"tree without leaves", "key T tree pine\nlayout\nT\nend\n", 1, "a tree key wants"},
+        {"pillar without height", "key I pillar stone\nlayout\nI\nend\n", 1, "a pillar key wants"},
+        {"zero pillar", "key I pillar 0 stone\nlayout\nI\nend\n", 1, "pillar height '0'"},
+        {"log lying up", "key L log up bark\nlayout\nL\nend\n", 1, "'north' or 'east', not 'up'"},
+        {"log pile too high", "key L log east bark 4\nlayout\nL\nend\n", 1, "log pile '4'"},
+        {"water too deep", "key ~ water 9 mud\nlayout\n~\nend\n", 1, "water depth '9'"},
+        {"water without bed", "key ~ water 1\nlayout\n~\nend\n", 1, "a water key wants"},
+        {"marker with a value", "key ! boss 3\nlayout\n!\nend\n", 1, "takes nothing"},
+        {"two bosses", "key . floor a\nkey ! boss\nlayout\n!.\n.!\nend\n", 5, "second boss start"},
+        {"sky with hashes", "sky #112233 #445566\nkey . floor a\nlayout\n.\nend\n", 1, "sky wants"},
+        {"sky not hex", "sky 11223g 445566\nkey . floor a\nlayout\n.\nend\n", 1, "rrggbb"},
+        {"fog backwards", "fog 90 10\nkey . floor a\nlayout\n.\nend\n", 1, "start below end"},
+        {"losszone bare", "losszone\nkey . floor a\nlayout\n.\nend\n", 1, "losszone wants"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -123,6 +123,43 @@ TEST_F(WebRequestsServed, SilentServerTimesOut) {
     EXPECT_NE(out->error.find("timed out"), std::string::npos) << out->error;
 }
 
+// Steps until the request's own callback has run.
+std::optional<Outcome> FetchWith(LocalHttpServer& server, const std::string& path, const WebRequests::Limits& limits) {
+    std::optional<Outcome> out;
+    WebRequests::Get(server.Url(path), limits, [&](bool ok, const std::vector<std::uint8_t>& bytes, const std::string& error) {
+        out = Outcome{ok, std::string(bytes.begin(), bytes.end()), error};
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!out && std::chrono::steady_clock::now() < deadline) {
+        server.Step();
+        WebRequests::Poll();
+        sched_yield();
+    }
+    return out;
+}
+
+TEST_F(WebRequestsServed, ARequestWithItsOwnLimitsIgnoresTheGlobalOnes) {
+    struct Case {
+        const char* path;
+        WebRequests::Limits limits;
+        bool ok;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"/big", {8000, 5000}, true, ""},                 // over the global 1000 bytes, within its own
+        {"/pic", {10, 5000}, false, "limit of 10 bytes"}, // within the global limit, over its own
+        {"/hang", {1000, 200}, false, "timed out"},       // its own time limit
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto out = FetchWith(server_, c.path, c.limits);
+        ASSERT_TRUE(out);
+        EXPECT_EQ(out->ok, c.ok) << out->error;
+        EXPECT_NE(out->error.find(c.error), std::string::npos) << out->error;
+    }
+    EXPECT_EQ(WebRequests::CurrentLimits().maxBytes, 1000u) << "the global limits stay as they were";
+}
+
 TEST_F(WebRequestsServed, CancelledRequestNeverCallsBack) {
     bool called = false;
     const int id = WebRequests::Get(server_.Url("/pic"), [&](bool, const auto&, const auto&) { called = true; });

@@ -3,7 +3,9 @@
 #include "engine/platform/Base64.h"
 #include "game/host/ClientIdeSystem.h"
 #include "game/host/HostTargets.h"
+#include "game/host/QADMask.h"
 #include "game/host/QOperateFunction.h"
+#include "game/host/QPrivacyPolicy.h"
 #include "HostFixture.h"
 
 namespace ps::game {
@@ -160,8 +162,12 @@ TEST_F(VideoAnswerTest, ShortcutPrivacyAndAdParameterAnswers) {
 }
 
 TEST_F(VideoAnswerTest, MessagesWhoseScreenIsMissingLogAndStop) {
-    // The first scene's consent router is a screen these messages would reach: take it away first.
-    if (SceneObject* router = world.Find("QPrivacyPolicy")) world.Destroy(router);
+    // The consent router and the icon ad beside the receiver are screens these messages would reach:
+    // take them away first.
+    SceneObject* receiver = ClientIdeMessage::Instance->gameObject();
+    if (auto* router = receiver->GetComponent<QPrivacyPolicy>()) world.Destroy(router);
+    if (SceneObject* icon = receiver->Find("AdIconCanvas")) world.Destroy(icon);
+    world.Frame(1 / 60.f);
     struct Case {
         std::string name, text;
         LogLevel level;
@@ -213,6 +219,8 @@ TEST_F(VideoAnswerTest, MessagesReachTheirScreenByRegisteredName) {
     auto* mask = world.Find("Mask")->GetComponent<MaskProbe>();
     ASSERT_NE(mask, nullptr);
     EXPECT_EQ(mask->shown, std::vector<std::string>{"0"});
+    // The real mask again for later tests in this process (the start scene's panel canvas holds one).
+    TypeRegistry::Instance().Register<QADMask>(std::string(HostTargets::QADMask.name));
 }
 
 TEST(StringToBoolList, SplitsAndParsesEachPiece) {

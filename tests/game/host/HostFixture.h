@@ -2,6 +2,7 @@
 // A fresh world with the first scene's receiver, a FakeHost as the bridge and the real assets.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/content/Resources.h"
@@ -11,6 +12,8 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/platform/FakeHost.h"
+#include "engine/platform/SaveStore.h"
+#include "engine/ui/UiSetup.h"
 #include "game/host/ClientIdeMessage.h"
 #include "game/host/HostTypes.h"
 #include "game/input/GameInputTypes.h"
@@ -33,6 +36,11 @@ protected:
         GameSession::Reset(); // the first scene's language manager and audio manager come anew
         Resources::ClearCache();
         Screen::SetSize(1280, 720);
+        // The first scene's canvases (consent screens, privacy details) draw through the UI systems.
+        InstallUiSystems(world);
+        // Each test starts with no consent given.
+        store = SaveStore::Open(":memory:");
+        SaveStore::SetCurrent(store.get());
         HostBridge::SetCurrent(&host);
         Log::SetQuiet(true);
     }
@@ -40,6 +48,7 @@ protected:
         Log::SetQuiet(false);
         HostBridge::SetCurrent(nullptr);
         GameSession::Reset();
+        SaveStore::SetCurrent(nullptr);
     }
 
     // Loads the first scene, whose object carries the receiver.
@@ -59,6 +68,7 @@ protected:
 
     FakeHost host;
     World world;
+    std::unique_ptr<SaveStore> store;
     LogCapture log;
 };
 

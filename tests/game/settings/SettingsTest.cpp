@@ -105,7 +105,9 @@ TEST_F(SettingsTest, MailLineAndLogoutFollowTheProfileInBothLanguages) {
         SettingPanel* p = Open();
         Answer("vivo", true, c.mail, c.logout);
         EXPECT_EQ(On(p->email), c.mail);
-        if (c.text) EXPECT_EQ(p->email->text, c.text);
+        if (c.text) {
+            EXPECT_EQ(p->email->text, c.text);
+        }
         EXPECT_EQ(On(p->logoutBtn), c.logout);
         ui().HidePanel(SettingPanel::kPanelName);
         Step(0.6f);

@@ -1,0 +1,64 @@
+#include "shells/common/BotMenus.h"
+
+#include "engine/content/JsonFile.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace ps::shell {
+
+namespace {
+constexpr float kTapPause = 0.6f; // seconds between two taps: a screen opens in between
+}
+
+bool BotMenus::Load(const std::string& path, std::string& error) {
+    auto json = ReadJsonFile(path);
+    if (!json) {
+        error = "cannot read the bot's menu rules " + path;
+        return false;
+    }
+    if (!json->is_object() || !(*json)["rules"].is_array()) {
+        error = path + ": wants {\"rules\": [...]}";
+        return false;
+    }
+    std::vector<BotMenuRule> rules;
+    for (const auto& r : (*json)["rules"]) {
+        if (!r.is_object() || !r.value("when", nlohmann::json()).is_string() ||
+            !r.value("tap", nlohmann::json()).is_string()) {
+            error = path + ": every rule wants \"when\" and \"tap\" paths";
+            return false;
+        }
+        rules.push_back({r["when"].get<std::string>(), r["tap"].get<std::string>(), r.value("mode", std::string()),
+                         r.value("note", std::string())});
+    }
+    rules_ = std::move(rules);
+    return true;
+}
+
+const BotMenuRule* BotMenus::Step(World& world, ScriptHooks& hooks, const std::string& mode, float dt) {
+    wait_ -= dt;
+    if (!pendingRelease_.empty()) {
+        std::string why;
+        // The screen may have closed under the finger: then it is lifted where it is.
+        if ((!hooks.pointerOnObject || !hooks.pointerOnObject(pendingRelease_, 1, why)) && hooks.touch)
+            hooks.touch(kBotTapFinger, 0, 0, 2);
+        pendingRelease_.clear();
+    }
+    for (const BotMenuRule& r : rules_) {
+        if (!r.mode.empty() && r.mode != mode) continue;
+        if (!world.Find(r.when) || !world.Find(r.tap)) continue;
+        if (wait_ > 0) return &r;
+        std::string why;
+        if (!hooks.pointerOnObject || !hooks.pointerOnObject(r.tap, 0, why)) {
+            Log::Warning("bot: cannot tap " + r.tap + ": " + why);
+        } else {
+            Log::Info("bot: " + (r.note.empty() ? r.tap : r.note));
+            // A tap is a press now and a release next frame.
+            pendingRelease_ = r.tap;
+        }
+        wait_ = kTapPause;
+        return &r;
+    }
+    return nullptr;
+}
+
+} // namespace ps::shell

@@ -1,0 +1,42 @@
+#pragma once
+// How the bot finds its way through the screens between levels: an ordered list of rules read from
+// assets/bot/menus.json, each "when this object is showing, tap that one", optionally for one mode
+// only. The first rule whose screen shows and whose button exists wins; taps are spaced out as a
+// person's are, so a screen has time to open.
+#include <string>
+#include <vector>
+
+#include "shells/common/ScriptRunner.h"
+
+namespace ps {
+class World;
+}
+
+namespace ps::shell {
+
+// The finger the shell's taps on objects use (its ShellHooks): a finger left down when a screen
+// closes under it is lifted by this id.
+inline constexpr int kBotTapFinger = 9;
+
+struct BotMenuRule {
+    std::string when, tap, mode; // mode "" for every mode
+    std::string note;            // what the rule is for, in logs
+};
+
+class BotMenus {
+public:
+    // Reads the rules; false with `error` on a missing or malformed file.
+    bool Load(const std::string& path, std::string& error);
+    void SetRules(std::vector<BotMenuRule> rules) { rules_ = std::move(rules); }
+    // Whether a rule's screen is showing; if its pause is over, taps its button. Returns the rule
+    // that matched, or nullptr.
+    const BotMenuRule* Step(World& world, ScriptHooks& hooks, const std::string& mode, float dt);
+    size_t ruleCount() const { return rules_.size(); }
+
+private:
+    std::vector<BotMenuRule> rules_;
+    float wait_ = 0;
+    std::string pendingRelease_;
+};
+
+} // namespace ps::shell

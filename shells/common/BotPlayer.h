@@ -1,0 +1,99 @@
+#pragma once
+// A player that plays: each frame it looks at the scene as a person looks at the screen (where the
+// enemies, pickups and walls are, what the HUD says) and answers with the inputs a person has: the
+// move and look sticks, the HUD's buttons and the menus' buttons, all through the shell's input
+// hooks, so a run is recorded like any other and replays to the same hash. It never calls game
+// code. Its choices come from its own seeded generator.
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "shells/common/BotMenus.h"
+#include "shells/common/BotSkill.h"
+#include "shells/common/BotSummary.h"
+#include "shells/common/ScriptRunner.h"
+
+namespace ps {
+class SceneObject;
+class World;
+} // namespace ps
+
+namespace ps::shell {
+
+class GameRuntime;
+
+class BotPlayer {
+public:
+    BotPlayer(GameRuntime& game, ScriptHooks hooks, BotSkill skill, unsigned seed, std::string mode);
+    // Before each frame: decides and feeds this frame's input.
+    void BeforeFrame(float dt);
+    // After each frame: its wall time (seconds) for the summary.
+    void AfterFrame(float dt, double wallSeconds);
+    BotSummary& summary() { return summary_; }
+    // What it is doing now, for logs and tests ("menus", "fight", "walk", "cover", "idle").
+    const std::string& activity() const { return activity_; }
+
+private:
+    struct Target {
+        SceneObject* object = nullptr;
+        Vec3 aim{0};
+        float distance = 0;
+        bool visible = false;
+        bool enemy = false;
+    };
+    void InLevel(float dt, SceneObject& player);
+    void WatchLevelOutcome(World& world);
+    void CountKills(World& world);
+    Target PickTarget(World& world, const Vec3& eye) const;
+    // Turns the look stick toward `aim`; true when the crosshair is on it within the skill's error.
+    bool Aim(const Vec3& eye, const Vec3& aim, float dt);
+    void Walk(const Vec3& from, const Vec3& to, float stopAt, float dt);
+    void Fire(bool want, float dt, bool onEnemy);
+    void Button(const std::string& path, bool down);
+    void Tap(const std::string& path);
+    float HealthShare(World& world) const;
+    bool OutOfAmmo(World& world) const;
+    void ReleaseAll();
+
+    GameRuntime& game_;
+    ScriptHooks hooks_;
+    BotSkill skill_;
+    std::mt19937 rng_;
+    std::string mode_;
+    BotMenus menus_;
+    BotSummary summary_;
+    std::string activity_ = "idle";
+    std::string scene_;
+    bool inLevel_ = false, outcomeSeen_ = false;
+
+    // Aim: the look stick's turn per frame for a full deflection, learnt as it turns.
+    float turnPerFrame_ = 2.0f;
+    float lastYaw_ = 0, lastPitch_ = 0, lastStickX_ = 0, lastStickY_ = 0;
+    bool haveLastAngles_ = false;
+    Vec2 aimError_{0};
+    float aimErrorAge_ = 99;
+    Ref<SceneObject> target_;
+    float targetSeen_ = 0; // seconds the current target has been in view
+
+    // Fire: the burst clock.
+    bool attackDown_ = false;
+    float burstClock_ = 0;
+    float changeCooldown_ = 0;
+    std::string pendingTap_; // pressed last frame, released this one
+
+    // Walk: the path and the stuck check.
+    std::vector<Vec3> path_;
+    float repath_ = 0;
+    Vec3 stuckFrom_{0};
+    float stuckClock_ = 0;
+    float jumpCooldown_ = 0;
+    float sidestep_ = 0;
+    Vec2 lastMove_{0};
+
+    // Kills: enemies alive last frame.
+    std::vector<Ref<SceneObject>> alive_;
+};
+
+} // namespace ps::shell

@@ -1,0 +1,150 @@
+#include "shells/common/BotSummary.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/SaveStore.h"
+
+namespace ps::shell {
+
+namespace {
+
+constexpr std::string_view kCoins = "TestCoins";
+constexpr std::string_view kBrawns = "TestBrawns";
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
+    return v[i];
+}
+
+nlohmann::json SnapshotJson(const BotSnapshot& s) {
+    nlohmann::json pools = nlohmann::json::object();
+    for (const auto& [name, n] : s.pools) pools[name] = n;
+    return {{"residentMiB", s.residentMiB}, {"liveObjects", s.liveObjects}, {"pools", pools},
+            {"coins", s.coins}, {"brawns", s.brawns}};
+}
+
+} // namespace
+
+BotSummary::BotSummary() = default;
+
+double BotSummary::ResidentMiB() {
+    // Resident pages of this process (Linux); 0 where the file does not exist.
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return double(resident) * 4096.0 / (1024.0 * 1024.0);
+}
+
+BotSnapshot BotSummary::Take(const World& world, const SaveStore& store) {
+    BotSnapshot s;
+    s.residentMiB = ResidentMiB();
+    s.liveObjects = world.objectCount();
+    // Pooled copies are scene roots of one name: every name with two or more roots.
+    std::map<std::string, size_t> byName;
+    for (const Transform* t : world.roots()) ++byName[t->gameObject()->name()];
+    for (const auto& [name, n] : byName)
+        if (n >= 2) s.pools[name] = n;
+    s.coins = store.GetInt(kCoins);
+    s.brawns = store.GetInt(kBrawns);
+    return s;
+}
+
+void BotSummary::Start(const World& world, const SaveStore& store) {
+    start_ = Take(world, store);
+    lastCoins_ = start_.coins;
+    lastBrawns_ = start_.brawns;
+}
+
+void BotSummary::End(const World& world, const SaveStore& store) { end_ = Take(world, store); }
+
+void BotSummary::Frame(double seconds, const SaveStore& store) {
+    frames_.push_back(seconds);
+    const int coins = store.GetInt(kCoins), brawns = store.GetInt(kBrawns);
+    if (coins > lastCoins_) coinsEarned_ += coins - lastCoins_;
+    if (coins < lastCoins_) coinsSpent_ += lastCoins_ - coins;
+    if (brawns > lastBrawns_) brawnsEarned_ += brawns - lastBrawns_;
+    if (brawns < lastBrawns_) brawnsSpent_ += lastBrawns_ - brawns;
+    lastCoins_ = coins;
+    lastBrawns_ = brawns;
+}
+
+void BotSummary::LevelStarted(const std::string& scene) {
+    ++played_;
+    ++levels_[scene];
+    levelStart_ = simulated_;
+}
+
+void BotSummary::LevelWon() {
+    ++won_;
+    levelSeconds_.push_back(simulated_ - levelStart_);
+}
+
+void BotSummary::LevelLost() {
+    ++lost_;
+    levelSeconds_.push_back(simulated_ - levelStart_);
+}
+
+size_t BotSummary::problemCount() const {
+    return size_t(log_.Count(LogLevel::Warning) + log_.Count(LogLevel::Error));
+}
+
+nlohmann::json BotSummary::ToJson() const {
+    nlohmann::json problems = nlohmann::json::array();
+    for (const LogLine& l : log_.Lines())
+        if (l.level != LogLevel::Info) problems.push_back(std::string(ToString(l.level)) + ": " + l.text);
+    double levelTime = 0;
+    for (double s : levelSeconds_) levelTime += s;
+    return {
+        {"simulatedSeconds", simulated_},
+        {"levels", {{"played", played_}, {"won", won_}, {"lost", lost_}, {"byScene", levels_},
+                    {"meanSeconds", levelSeconds_.empty() ? 0.0 : levelTime / double(levelSeconds_.size())}}},
+        {"kills", kills_},
+        {"deaths", deaths_},
+        {"shots", {{"fired", shots_}, {"hit", hits_}}},
+        {"coins", {{"earned", coinsEarned_}, {"spent", coinsSpent_}}},
+        {"brawns", {{"earned", brawnsEarned_}, {"spent", brawnsSpent_}}},
+        {"frameMs", {{"frames", frames_.size()}, {"median", Percentile(frames_, 0.5) * 1e3},
+                     {"p99", Percentile(frames_, 0.99) * 1e3}, {"worst", Percentile(frames_, 1.0) * 1e3}}},
+        {"start", SnapshotJson(start_)},
+        {"end", SnapshotJson(end_)},
+        {"problems", problems},
+    };
+}
+
+std::string BotSummary::ToText() const {
+    const nlohmann::json j = ToJson();
+    std::string out;
+    out += fmt::format("bot: {:.0f} simulated s, levels played {} (won {}, lost {})\n", simulated_, played_, won_,
+                       lost_);
+    std::string kills;
+    for (const auto& [kind, n] : kills_) kills += fmt::format(" {} {}", kind, n);
+    out += "bot: kills" + (kills.empty() ? std::string(" none") : kills) + "\n";
+    std::string deaths;
+    for (const auto& [cause, n] : deaths_) deaths += fmt::format(" {} {}", cause, n);
+    out += "bot: deaths" + (deaths.empty() ? std::string(" none") : deaths) + "\n";
+    out += fmt::format("bot: shots fired {}, hit {}\n", shots_, hits_);
+    out += fmt::format("bot: coins earned {} spent {}; brawns earned {} spent {}\n", coinsEarned_, coinsSpent_,
+                       brawnsEarned_, brawnsSpent_);
+    out += fmt::format("bot: frame ms median {:.2f}, p99 {:.2f}, worst {:.2f} over {} frames\n",
+                       double(j["frameMs"]["median"]), double(j["frameMs"]["p99"]), double(j["frameMs"]["worst"]),
+                       frames_.size());
+    out += fmt::format("bot: resident MiB {:.1f} -> {:.1f}; live objects {} -> {}\n", start_.residentMiB,
+                       end_.residentMiB, start_.liveObjects, end_.liveObjects);
+    std::string pools;
+    for (const auto& [name, n] : end_.pools) pools += fmt::format(" {}={}", name, n);
+    out += "bot: pooled copies at end" + (pools.empty() ? std::string(" none") : pools) + "\n";
+    out += fmt::format("bot: {} warning and error lines\n", problemCount());
+    for (const LogLine& l : log_.Lines())
+        if (l.level != LogLevel::Info) out += std::string("bot:   ") + ToString(l.level) + ": " + l.text + "\n";
+    return out;
+}
+
+} // namespace ps::shell

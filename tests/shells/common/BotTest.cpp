@@ -1,0 +1,97 @@
+// The bot plays through the same inputs as a person: with an enemy standing off to one side it turns
+// the look stick until the crosshair is on it and fires in bursts; with nothing to fight it walks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/FakeHost.h"
+#include "engine/render/Camera.h"
+#include "shells/common/BotPlayer.h"
+#include "shells/common/GameRuntime.h"
+#include "shells/common/RunDriver.h"
+#include "shells/common/ShellHooks.h"
+
+using namespace ps;
+using namespace ps::shell;
+
+struct BotTest : ::testing::Test {
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("ps-bot-test-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        SceneLoader::ResetForTests();
+        Log::SetQuiet(true);
+        Options o;
+        o.headless = true;
+        o.scene = "scene01a";
+        o.savePath = (dir / "store.db").string();
+        std::string error;
+        ASSERT_TRUE(game.Start(o, host, error)) << error;
+        for (int i = 0; i < 30; ++i) game.Step(1 / 60.f);
+    }
+    void TearDown() override {
+        game.Shutdown();
+        Log::SetQuiet(false);
+        std::filesystem::remove_all(dir);
+    }
+    // Runs the bot for `seconds` of game time.
+    void Play(BotPlayer& bot, float seconds) {
+        for (int i = 0; i < int(seconds * 60); ++i) {
+            bot.BeforeFrame(1 / 60.f);
+            game.Step(1 / 60.f);
+            bot.AfterFrame(1 / 60.f, 0.001);
+        }
+    }
+    std::filesystem::path dir;
+    FakeHost host;
+    GameRuntime game;
+    RunDriver driver;
+};
+
+TEST_F(BotTest, TurnsOntoAnEnemyBesideItAndFires) {
+    SceneObject* player = game.world().FindWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    // An enemy 6 units away, 70 degrees to the right of where the player looks.
+    const Vec3 eye = cam->owner()->transform().position();
+    Vec3 fwd = cam->owner()->transform().forward();
+    fwd.y = 0;
+    fwd = glm::normalize(fwd);
+    const Vec3 right{fwd.z, 0, -fwd.x};
+    const Vec3 at = player->transform().position() + 6.f * (std::cos(1.22f) * fwd + std::sin(1.22f) * right);
+    SceneObject* enemy = game.world().CreateObject("Dummy");
+    enemy->SetTag("Enemy");
+    enemy->transform().SetPosition(at);
+    enemy->AddComponent<BoxCollider>();
+
+    BotPlayer bot(game, MakeShellHooks(game, driver), *BotSkill::Named("good"), 7, "mission");
+    Play(bot, 4);
+    const Vec3 to = glm::normalize(at + Vec3(0, 1.1f, 0) - cam->owner()->transform().position());
+    const Vec3 look = cam->owner()->transform().forward();
+    const float off = std::acos(std::clamp(glm::dot(glm::normalize(Vec3(to.x, 0, to.z)),
+                                                    glm::normalize(Vec3(look.x, 0, look.z))),
+                                           -1.f, 1.f)) * 180 / 3.14159265f;
+    EXPECT_LT(off, 8.f) << "the crosshair is off the enemy by " << off << " degrees (eye was at " << eye.x << ")";
+    EXPECT_EQ(bot.activity(), "fight");
+    EXPECT_GT(bot.summary().ToJson()["shots"]["fired"].get<long>(), 0) << "it never pressed attack";
+}
+
+TEST_F(BotTest, WithNothingToFightItWalksToAPickup) {
+    SceneObject* player = game.world().FindWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    const Vec3 start = player->transform().position();
+    BotPlayer bot(game, MakeShellHooks(game, driver), *BotSkill::Named("good"), 7, "mission");
+    Play(bot, 5);
+    EXPECT_GT(glm::length(player->transform().position() - start), 2.f) << "it stood still";
+    EXPECT_EQ(bot.summary().problemCount(), 0u) << bot.summary().ToText();
+}
