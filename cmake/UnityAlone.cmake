@@ -16,6 +16,13 @@ set(PS_UNITY_ALONE
   game/menus/SelectMap.cpp
   tests/engine/platform/SaveStoreTest.cpp
   tests/game/enemies/
+  game/settings/SidebarPanel.cpp
+  game/settings/SettingPanel.cpp
+  game/settings/LogoutPanel.cpp
+  game/prizes/TurnPanel.cpp
+  game/prizes/TipsPanel.cpp
+  game/prizes/GirdPanel.cpp
+  game/prizes/FDYPanel.cpp
   tests/game/input/WebTouchInputTest.cpp
 )
 

@@ -4,16 +4,17 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "game/host/QOperate.h"
 
 namespace ps::game {
 
 void QOperateFunction::AcceptOperate(const std::string& type) {
     Log::Info("接收到类型" + type + ",请求显示");
     const std::string* chosen = nullptr;
-    if (type == "Lucky bag rain") {
+    if (type == QOperate::LBR) {
         Log::Info("福袋雨事件处理");
         chosen = &LBR;
-    } else if (type == "Random props") {
+    } else if (type == QOperate::RP) {
         Log::Info("随机道具事件处理");
         chosen = &RP;
     } else {

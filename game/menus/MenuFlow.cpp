@@ -28,10 +28,12 @@ void PlayButton() {
 }
 
 bool ShowNamed(std::string_view name) {
+    // The line says which screen the flow asked for, whether or not it has been built.
     if (!Resources::Exists("UI/" + std::string(name))) {
-        Log::Info("show " + std::string(name));
+        Log::Info("show " + std::string(name) + " (not built)");
         return false;
     }
+    Log::Info("show " + std::string(name));
     return UIManager::Instance().ShowPanel(name) != nullptr;
 }
 

@@ -16,7 +16,7 @@ namespace ps::game::MenuFlow {
 // "Sounds/Button" through the audio manager (nothing without one).
 void PlayButton();
 
-// Shows the panel of that name when its resource exists; otherwise logs "show NAME" (the panel is
+// Logs "show NAME" and shows the panel of that name when its resource exists (otherwise the line says "not built": the panel is
 // someone else's and not built yet). True when a panel is shown.
 bool ShowNamed(std::string_view name);
 

@@ -34,6 +34,8 @@
 #include "game/host/HostTypes.h"
 #include "game/input/GameInputTypes.h"
 #include "game/menus/MenuTypes.h"
+#include "game/prizes/PrizeTypes.h"
+#include "game/settings/SettingsTypes.h"
 #include "game/ui/UiTypes.h"
 
 namespace ps::shell {
@@ -96,6 +98,8 @@ void RegisterAllTypes() {
     game::RegisterGameInputTypes();
     game::RegisterCombatTypes();
     game::RegisterEconomyTypes();
+    game::RegisterPrizeTypes();
+    game::RegisterSettingsTypes();
     game::RegisterExtrasTypes();
     game::RegisterEnemyTypes();
     game::RegisterMenuTypes();

@@ -55,6 +55,8 @@ std::string HelpText() {
            "  --trace-host          print every host command (host> NAME PARAM) and message (host< NAME TEXT)\n"
            "  --channel FILE        channel profile JSON the host shell answers with\n"
            "  --start-image FILE    PNG the host shell sends as the start picture\n"
+           "  --operate props|rain  the desktop host shell answers the menu's operate request with\n"
+           "                        the random-props or the lucky-bag-rain event\n"
            "  --native-ad FILE      native ad record (JSON) the host shell shows on every ADShowNative;\n"
            "                        its pictures are served from the file's folder on 127.0.0.1\n"
            "  --script FILE         run a scripted session\n"
@@ -97,6 +99,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         else if (a == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }
         else if (a == "--channel") { if (!value(o.channelFile)) return std::nullopt; }
         else if (a == "--start-image") { if (!value(o.startImage)) return std::nullopt; }
+        else if (a == "--operate") {
+            if (!value(o.operate)) return std::nullopt;
+            if (o.operate != "props" && o.operate != "rain") return error = "--operate wants props or rain", std::nullopt;
+        }
         else if (a == "--native-ad") { if (!value(o.nativeAd)) return std::nullopt; }
         else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
         else if (a == "--record") { if (!value(o.record)) return std::nullopt; }

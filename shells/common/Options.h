@@ -20,6 +20,7 @@ struct Options {
     bool traceHost = false;
     std::string channelFile;
     std::string startImage;
+    std::string operate;    // "", "props" or "rain": the desktop host shell accepts that operate event
     std::string nativeAd;   // a native ad record every "ADShowNative" is answered with (desktop)
     std::string script;
     std::string record;

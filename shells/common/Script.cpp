@@ -65,6 +65,7 @@ const std::vector<std::pair<std::string, Shape>>& Verbs() {
         {"send", {2, 3, "send TAG MESSAGE [INT] (to every active object with the tag)"}},
         {"clock", {1, 1, "clock +SECONDS"}},
         {"timescale", {1, 1, "timescale V"}},
+        {"show-panel", {1, 1, "show-panel NAME (a panel shown by name, as a menu entry does)"}},
         {"expect-log", {1, -1, "expect-log TEXT"}},
         {"expect-sent", {1, -1, "expect-sent NAME [PARAM]"}},
         {"store", {3, -1, "store KEY int|float|text VALUE (a KEY with spaces in double quotes)"}},

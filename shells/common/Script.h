@@ -9,6 +9,7 @@
 //     expect-absent UICanvas/LostPanel
 //     tap Canvas/MainPanel/PlayButton
 //     send Enemy1 damage 500      (a named message to every active object tagged Enemy1)
+//     show-panel TurnPanel                     (a panel by name, as a menu entry would show it)
 // "at T" / "+T" may stand alone on a line (the following steps run then) or before a step.
 // Run time is unscaled: a paused game (time scale 0) still reaches its steps.
 #include <functional>

@@ -5,6 +5,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/ui/UIManager.h"
 #include "shells/common/GameRuntime.h"
 #include "shells/common/ShellClock.h"
 
@@ -133,6 +134,8 @@ void ScriptRunner::Run(const ScriptStep& s) {
         float v = std::strtof(a[0].c_str(), nullptr);
         game_.world().time().timeScale = v;
         if (hooks_.record) hooks_.record("timescale", v);
+    } else if (s.verb == "show-panel") {
+        if (!game::UIManager::Instance().ShowPanel(a[0])) Fail(s, "a panel resource UI/" + a[0], "none (see the log)");
     } else if (s.verb == "expect-log") {
         if (!log_.Contains(s.rest)) {
             std::string last = log_.Lines().empty() ? "(nothing logged)" : "last line: " + log_.Lines().back().text;

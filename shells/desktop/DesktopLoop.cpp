@@ -133,7 +133,9 @@ int RunDesktop(const Options& given) {
     callbacks.quit = [&game] { game.RequestQuit(); };
     callbacks.rumble = [&sdlInput](float seconds) { return sdlInput.Rumble(0.6f, 0.9f, int(seconds * 1000)); };
     callbacks.shake = [&shake](float seconds) { shake.left = seconds; };
-    DesktopHostShell shellHost(LoadHostShellConfig(options.channelFile, options.startImage), callbacks);
+    HostShellConfig shellConfig = LoadHostShellConfig(options.channelFile, options.startImage);
+    shellConfig.operateType = OperateTypeFor(options.operate);
+    DesktopHostShell shellHost(std::move(shellConfig), callbacks);
     if (!options.nativeAd.empty()) {
         std::string why;
         if (!shellHost.LoadNativeAd(options.nativeAd, why)) {

@@ -82,6 +82,9 @@ void DesktopHostShell::Transmit(std::string_view nameView, std::string_view text
                      config_.privacyText == "-1" ? "隐私政策页面 / The privacy policy page" : config_.privacyText, {});
     } else if (name == "ADShowMoreExciting") {
         dialog_.Open("更多精彩 More games", "更多游戏敬请期待。\nMore games are coming soon.", {});
+    } else if (name == "onReqOperate" && text == "1" && !config_.operateType.empty()) {
+        // The menu has started: the event chosen on the command line is switched on.
+        Post("callAcceptOperate", config_.operateType);
     } else if (name == "onShowSideCardView") {
         dialog_.Open("侧边栏 Side bar", "从侧边栏进入游戏可以领取奖励。\nStart the game from the side bar to collect rewards.",
                      {});

@@ -36,6 +36,12 @@ bool ReadProfile(const std::string& file, std::string& out) {
 
 } // namespace
 
+std::string OperateTypeFor(const std::string& option) {
+    if (option == "props") return "Random props";
+    if (option == "rain") return "Lucky bag rain";
+    return {};
+}
+
 HostShellConfig LoadHostShellConfig(const std::string& channelFile, const std::string& startImageFile) {
     HostShellConfig c;
     if (channelFile.empty() || !ReadProfile(channelFile, c.channelProfile))

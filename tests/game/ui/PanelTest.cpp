@@ -200,7 +200,7 @@ TEST_F(PanelTest, ThreePanelsAskThreeTimesAndTakeTheAnswersInOrder) {
     host.ClearSent();
     BasePanel* a = ui().ShowPanel("DialogPanel");
     BasePanel* b = ui().ShowPanel("LostPanel");
-    BasePanel* c = ui().ShowPanel("FDPanel");
+    BasePanel* c = ui().ShowPanel("MainPanel");
     ASSERT_TRUE(a && b && c);
     EXPECT_EQ(host.CountSent("onChannelInfo"), 3);
     AnswerChannel(10);

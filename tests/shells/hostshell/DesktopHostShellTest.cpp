@@ -256,3 +256,44 @@ TEST_F(ShellWithReceiverTest, ARewardIsPaidOnceAfterTheCountdownAndTheProfileArr
 
 } // namespace
 } // namespace ps::shell
+
+namespace ps::shell {
+namespace {
+
+// --operate: the menu's operate request ("onReqOperate" 1) is answered with the chosen event; the
+// level's requests and a shell without the option answer nothing.
+TEST(DesktopHostShellOperate, AnswersTheMenusRequestWithTheChosenEvent) {
+    struct Case {
+        const char* option;
+        const char* sent;
+        const char* answer; // nullptr: no answer
+    };
+    const Case cases[] = {
+        {"props", "1", "Random props"}, {"rain", "1", "Lucky bag rain"}, {"rain", "2", nullptr},
+        {"", "1", nullptr},             {"other", "1", nullptr},
+    };
+    Log::SetQuiet(true);
+    for (const Case& c : cases) {
+        HostShellConfig config;
+        config.operateType = OperateTypeFor(c.option);
+        DesktopHostShell shell(config);
+        std::vector<std::pair<std::string, std::string>> got;
+        shell.AddObserver([&got](HostBridge::Direction d, std::string_view name, std::string_view text) {
+            if (d == HostBridge::Direction::Inbound) got.emplace_back(std::string(name), std::string(text));
+        });
+        shell.On("callAcceptOperate", [](const std::string&) {});
+        shell.Send("onReqOperate", c.sent);
+        shell.Pump();
+        if (!c.answer) {
+            EXPECT_TRUE(got.empty()) << c.option << " " << c.sent;
+            continue;
+        }
+        ASSERT_EQ(got.size(), 1u) << c.option;
+        EXPECT_EQ(got[0].first, "callAcceptOperate");
+        EXPECT_EQ(got[0].second, c.answer);
+    }
+    Log::SetQuiet(false);
+}
+
+} // namespace
+} // namespace ps::shell
