@@ -1,5 +1,7 @@
 #include "engine/window/Window.h"
 
+#include <memory>
+
 #include <epoxy/gl.h>
 
 #include <SDL.h>
@@ -144,11 +146,12 @@ bool Window::SaveScreenshot(const std::string& path) const {
         Log::Error("cannot read the frame back for " + path);
         return false;
     }
-    std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
+    // Left uninitialised: the read back writes every byte.
+    std::unique_ptr<uint8_t[]> rgba(new uint8_t[size_t(w) * size_t(h) * 4]);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.get());
     if (glGetError() != GL_NO_ERROR) {
         Log::Error("cannot read the frame back for " + path);
         return false;
@@ -156,7 +159,7 @@ bool Window::SaveScreenshot(const std::string& path) const {
     // GL's first row is the bottom one: the rows are written from the last up, without a flip.
     // The screen is opaque whatever alpha the blending left behind: RGB only.
     const std::ptrdiff_t stride = std::ptrdiff_t(w) * 4;
-    return WritePngRows(path, rgba.data() + stride * (h - 1), -stride, w, h, true);
+    return WritePngRows(path, rgba.get() + stride * (h - 1), -stride, w, h, true);
 }
 
 } // namespace ps
