@@ -14,7 +14,6 @@ find_package(benchmark REQUIRED)
 include(GoogleTest)
 
 find_package(SDL2 CONFIG)
-find_package(SDL2_mixer CONFIG)
 pkg_check_modules(EPOXY IMPORTED_TARGET epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(BULLET IMPORTED_TARGET bullet)

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
-  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgl1-mesa-dri libegl-mesa0 libstb-dev fonts-wqy-microhei
+  libsdl2-dev libepoxy-dev libgl1-mesa-dri libegl-mesa0 libstb-dev fonts-wqy-microhei
   libbullet-dev librecast-dev libsqlite3-dev nlohmann-json3-dev libglm-dev libfmt-dev libgtest-dev
   libbenchmark-dev libcurl4-openssl-dev zlib1g-dev xvfb xauth
 )

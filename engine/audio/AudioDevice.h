@@ -1,7 +1,7 @@
 #pragma once
 // Where voices are heard. The audio system decides what plays, for how long and what gets
 // dropped; a device only starts, changes and stops voices. Backends: NullAudioDevice
-// (headless, records what played) and the SDL2_mixer device in engine/audio/sdl/.
+// (headless, records what played) and the SDL2 output device with its own mixer in engine/audio/sdl/.
 #include <cstdint>
 #include <memory>
 #include <string_view>

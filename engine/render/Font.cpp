@@ -6,6 +6,14 @@
 
 #include <stb_truetype.h>
 
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+#define PS_FONT_MMAP 1
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "engine/core/Log.h"
 
 namespace ps {
@@ -15,15 +23,47 @@ struct Font::Info {
 };
 
 Font::Font() : info_(std::make_unique<Info>()) {}
-Font::~Font() = default;
+Font::~Font() { Release(); }
+
+void Font::Release() {
+#if PS_FONT_MMAP
+    if (mapped_) munmap(const_cast<uint8_t*>(mapped_), mappedSize_);
+#endif
+    mapped_ = nullptr;
+    mappedSize_ = 0;
+    data_.clear();
+    data_.shrink_to_fit();
+}
 
 bool Font::LoadFile(const std::string& path, int faceIndex) {
+#if PS_FONT_MMAP
+    // Mapped, not read: fonts run to megabytes (a CJK face is about 5 MB) of which a session
+    // touches the tables and the few hundred glyphs it draws. The pages come from the file cache
+    // as they are first read; nothing is copied or zeroed beforehand.
+    if (int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+            void* m = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (m != MAP_FAILED) {
+                close(fd);
+                loaded_ = false;
+                glyphs_.clear();
+                Release();
+                mapped_ = static_cast<const uint8_t*>(m);
+                mappedSize_ = size_t(st.st_size);
+                path_ = path;
+                return Init(faceIndex);
+            }
+        }
+        close(fd);
+    }
+#endif
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Log::Error("cannot open font " + path);
         return false;
     }
-    // One sized read: fonts run to megabytes (a CJK face is about 5 MB).
+    // One sized read.
     std::error_code ec;
     const bool regular = std::filesystem::is_regular_file(path, ec);
     const uintmax_t size = regular ? std::filesystem::file_size(path, ec) : 0;
@@ -43,12 +83,19 @@ bool Font::LoadFile(const std::string& path, int faceIndex) {
 bool Font::LoadMemory(std::vector<uint8_t> bytes, int faceIndex) {
     loaded_ = false;
     glyphs_.clear();
+    Release();
     data_ = std::move(bytes);
+    return Init(faceIndex);
+}
+
+bool Font::Init(int faceIndex) {
+    const uint8_t* bytes = mapped_ ? mapped_ : data_.data();
+    const size_t size = mapped_ ? mappedSize_ : data_.size();
     // A collection (.ttc) holds several faces: find the offset of the wanted one first.
-    int offset = data_.size() >= 12 ? stbtt_GetFontOffsetForIndex(data_.data(), faceIndex) : -1;
-    if (offset < 0 || !stbtt_InitFont(&info_->font, data_.data(), offset)) {
+    int offset = size >= 12 ? stbtt_GetFontOffsetForIndex(bytes, faceIndex) : -1;
+    if (offset < 0 || !stbtt_InitFont(&info_->font, bytes, offset)) {
         Log::Error("not a usable font: " + (path_.empty() ? std::string("<memory>") : path_));
-        data_.clear();
+        Release();
         return false;
     }
     stbtt_GetFontVMetrics(&info_->font, &ascent_, &descent_, &lineGap_);

@@ -49,9 +49,15 @@ private:
     };
     const Glyph& Lookup(uint32_t codepoint) const;
 
+    // Reads the face at `faceIndex` of the bytes now held (data_ or the mapping).
+    bool Init(int faceIndex);
+    void Release();
+
     struct Info;
     std::unique_ptr<Info> info_;
-    std::vector<uint8_t> data_;
+    std::vector<uint8_t> data_;         // the bytes, when given or read
+    const uint8_t* mapped_ = nullptr;   // or the file mapped read-only
+    size_t mappedSize_ = 0;
     std::string path_;
     bool loaded_ = false;
     int ascent_ = 0, descent_ = 0, lineGap_ = 0, unitsPerEm_ = 1;

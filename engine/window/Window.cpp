@@ -1,5 +1,7 @@
 #include "engine/window/Window.h"
 
+#include <memory>
+
 #include <epoxy/gl.h>
 
 #include <SDL.h>
@@ -138,15 +140,26 @@ bool Window::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) const {
 }
 
 bool Window::SaveScreenshot(const std::string& path) const {
-    std::vector<uint8_t> rgba;
     int w = 0, h = 0;
-    if (!ReadPixels(rgba, w, h)) {
+    DrawableSize(w, h);
+    if (w <= 0 || h <= 0) {
         Log::Error("cannot read the frame back for " + path);
         return false;
     }
-    // The screen is opaque whatever alpha the blending left behind.
-    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
-    return WritePng(path, rgba, w, h);
+    // Left uninitialised: the read back writes every byte.
+    std::unique_ptr<uint8_t[]> rgba(new uint8_t[size_t(w) * size_t(h) * 4]);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.get());
+    if (glGetError() != GL_NO_ERROR) {
+        Log::Error("cannot read the frame back for " + path);
+        return false;
+    }
+    // GL's first row is the bottom one: the rows are written from the last up, without a flip.
+    // The screen is opaque whatever alpha the blending left behind: RGB only.
+    const std::ptrdiff_t stride = std::ptrdiff_t(w) * 4;
+    return WritePngRows(path, rgba.get() + stride * (h - 1), -stride, w, h, true);
 }
 
 } // namespace ps

@@ -19,13 +19,25 @@ GlEffectsPass::~GlEffectsPass() {
     if (vbo_) glDeleteBuffers(1, &vbo_);
 }
 
+// Built the first time there is something to draw: many frames (and most first frames) have no
+// effects at all. A program that does not build is reported once and the effects skipped.
+bool GlEffectsPass::ProgramReady() {
+    if (programState_ == kUnbuilt) {
+        if (!program_.Build("effects", glsl::kEffectsVertex, glsl::kEffectsFragment,
+                            {"aPos", "aUv", "aColor", "aKind"})) {
+            programState_ = kFailed;
+            return false;
+        }
+        viewProj_ = program_.Loc("uViewProj");
+        eye_ = program_.Loc("uEye");
+        fogColor_ = program_.Loc("uFogColor");
+        fog_ = program_.Loc("uFog");
+        programState_ = kBuilt;
+    }
+    return programState_ == kBuilt;
+}
+
 bool GlEffectsPass::Init() {
-    if (!program_.Build("effects", glsl::kEffectsVertex, glsl::kEffectsFragment, {"aPos", "aUv", "aColor", "aKind"}))
-        return false;
-    viewProj_ = program_.Loc("uViewProj");
-    eye_ = program_.Loc("uEye");
-    fogColor_ = program_.Loc("uFogColor");
-    fog_ = program_.Loc("uFog");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -100,7 +112,7 @@ void GlEffectsPass::Draw(const RenderView& v, const RenderQueue& q, RenderStats&
         Quad(b.position - r - u, b.position + r - u, b.position + r + u, b.position - r + u, uv, c, c, kind);
     }
     stats.billboards += bb.size();
-    if (vertices_.empty()) return;
+    if (vertices_.empty() || !ProgramReady()) return;
 
     program_.Use();
     glUniformMatrix4fv(viewProj_, 1, GL_FALSE, glm::value_ptr(v.viewProjection));

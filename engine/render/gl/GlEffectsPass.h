@@ -16,6 +16,7 @@ struct RenderStats;
 class GlEffectsPass {
 public:
     ~GlEffectsPass();
+    // Sets up the vertex layout; the program is built when there is first something to draw.
     bool Init();
     void Draw(const RenderView& view, const RenderQueue& queue, RenderStats& stats);
 
@@ -29,6 +30,8 @@ public:
 private:
     void Quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec2 uv[4], uint32_t ca, uint32_t cb,
               float kind);
+    bool ProgramReady();
+    enum { kUnbuilt, kBuilt, kFailed } programState_ = kUnbuilt;
     GlProgram program_;
     GLuint vao_ = 0, vbo_ = 0;
     GLint viewProj_ = -1, eye_ = -1, fogColor_ = -1, fog_ = -1;

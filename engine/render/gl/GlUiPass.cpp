@@ -28,8 +28,11 @@ bool GlUiPass::Init(const Font* font) {
     spriteRow_ = program_.Loc("uSpriteRow");
     glUniform1f(program_.Loc("uDistanceRange"), float(GlyphAtlas::kMargin));
 
-    if (font && font->loaded()) glyphs_ = std::make_unique<GlyphAtlas>(*font);
-    sprites_ = std::make_unique<SpriteAtlas>(SpriteLibrary::Instance());
+    // Both atlases start about as tall as a screen of text and icons needs (the first frame of a
+    // level fills about 110 glyph rows and 130 sprite rows) and double when they fill up: the
+    // texture made, converted and uploaded before the first frame is a third of the full size.
+    if (font && font->loaded()) glyphs_ = std::make_unique<GlyphAtlas>(*font, 1024, kGlyphRows);
+    sprites_ = std::make_unique<SpriteAtlas>(SpriteLibrary::Instance(), 2048, kSpriteRows);
     batcher_ = std::make_unique<UiBatcher>(glyphs_ ? font : nullptr, glyphs_.get(), sprites_.get());
 
     glGenVertexArrays(1, &vao_);

@@ -26,6 +26,7 @@ public:
     const UiBatcher& batcher() const { return *batcher_; }
 
 private:
+    static constexpr int kGlyphRows = 256, kSpriteRows = 256; // the atlases' first heights
     void UploadAtlases();
     void UploadGlyphRows(int top, int bottom);
     void EnsureIndices(size_t quads);

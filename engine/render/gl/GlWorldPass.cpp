@@ -50,21 +50,31 @@ void GlWorldPass::BuildDome() {
     domeIndices_ = GLsizei(idx.size());
 }
 
-bool GlWorldPass::Init() {
-    for (int i = 0; i < 4; ++i) {
-        Variant& v = variants_[i];
+GlWorldPass::Variant* GlWorldPass::Ready(int i) {
+    // Each feature set is compiled the first time a mesh needs it: a scene that never draws a
+    // patterned or a point-lit mesh never pays for that program, and the first frame only for
+    // the ones it shows. A program that does not build is reported once and its meshes skipped.
+    Variant& v = variants_[i];
+    if (v.state == Variant::kUnbuilt) {
         std::string defines = std::string("#define PATTERN ") + (i & 1 ? "1" : "0") + "\n#define POINT_LIGHTS " +
                               (i & 2 ? "1" : "0") + "\n";
         if (!v.program.Build("world", glsl::kWorldVertex, glsl::kWorldFragment, {"aPos", "aNormal", "aUv", "aColor"},
-                             defines))
-            return false;
+                             defines)) {
+            v.state = Variant::kFailed;
+            return nullptr;
+        }
         const GlProgram& p = v.program;
         v.viewProj = p.Loc("uViewProj"), v.model = p.Loc("uModel"), v.normalMat = p.Loc("uNormalMat");
         v.color = p.Loc("uColor"), v.emissive = p.Loc("uEmissive"), v.pattern = p.Loc("uPattern");
         v.sunDir = p.Loc("uSunDir"), v.sunColor = p.Loc("uSunColor"), v.ambient = p.Loc("uAmbient");
         v.pointCount = p.Loc("uPointCount"), v.pointPos = p.Loc("uPointPos"), v.pointColor = p.Loc("uPointColor");
         v.eye = p.Loc("uEye"), v.fogColor = p.Loc("uFogColor"), v.fog = p.Loc("uFog");
+        v.state = Variant::kBuilt;
     }
+    return v.state == Variant::kBuilt ? &v : nullptr;
+}
+
+bool GlWorldPass::Init() {
     if (!sky_.Build("sky", glsl::kSkyVertex, glsl::kSkyFragment, {"aPos"})) return false;
     skyViewProj_ = sky_.Loc("uViewProj");
     skyTop_ = sky_.Loc("uTop");
@@ -153,9 +163,10 @@ void GlWorldPass::DrawMeshes(const RenderView& v, const RenderScene& scene, GlMe
     for (const DrawItem& d : items) {
         int want = (d.patterned ? 1 : 0) | (d.pointLit ? 2 : 0);
         if (want != current) {
-            Variant& w = variants_[want];
-            if (!prepared[want]) SetFrameUniforms(w, v, scene), prepared[want] = true;
-            else w.program.Use();
+            Variant* w = Ready(want);
+            if (!w) continue;
+            if (!prepared[want]) SetFrameUniforms(*w, v, scene), prepared[want] = true;
+            else w->program.Use();
             current = want;
             boundMat = nullptr; // material uniforms belong to the program
         }

@@ -14,6 +14,7 @@ struct Material;
 class GlWorldPass {
 public:
     ~GlWorldPass();
+    // Builds the sky; the mesh programs are built when first drawn.
     bool Init();
     void DrawSky(const RenderView& view, const RenderScene& scene, RenderStats& stats);
     // The opaque list, or (transparent = true) the blended one.
@@ -23,10 +24,13 @@ public:
 private:
     // One program per feature set: bit 0 = patterns, bit 1 = point lights.
     struct Variant {
+        enum State { kUnbuilt, kBuilt, kFailed } state = kUnbuilt;
         GlProgram program;
         GLint viewProj, model, normalMat, color, emissive, pattern, sunDir, sunColor, ambient, pointCount, pointPos,
             pointColor, eye, fogColor, fog;
     };
+    // The program of feature set `i`, built on first use; null when it does not build.
+    Variant* Ready(int i);
     void SetFrameUniforms(Variant& v, const RenderView& view, const RenderScene& scene);
     void SetMaterial(const Variant& v, const Material& m);
 

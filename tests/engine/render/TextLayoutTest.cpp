@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -191,10 +193,20 @@ TEST(FontTest, RefusesFilesThatAreNotFonts) {
     EXPECT_FALSE(f.LoadFile("/nonexistent/font.ttc"));
     EXPECT_FALSE(f.LoadMemory(std::vector<uint8_t>(64, 0x41)));
     EXPECT_FALSE(f.LoadMemory({}));
+    // Files on disk too: one mapped that is not a font, an empty one, a folder.
+    const auto dir = std::filesystem::temp_directory_path();
+    const std::string junk = (dir / "ps_font_junk.ttf").string(), empty = (dir / "ps_font_empty.ttf").string();
+    std::ofstream(junk, std::ios::binary) << std::string(64, 'A');
+    std::ofstream(empty, std::ios::binary).flush();
+    EXPECT_FALSE(f.LoadFile(junk));
+    EXPECT_FALSE(f.LoadFile(empty));
+    EXPECT_FALSE(f.LoadFile(dir.string()));
+    std::filesystem::remove(junk);
+    std::filesystem::remove(empty);
     Log::SetQuiet(false);
     EXPECT_FALSE(f.loaded());
     EXPECT_EQ(f.Advance('a', 20), 0);
-    EXPECT_EQ(capture.Count(LogLevel::Error), 3);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 6);
 }
 
 } // namespace
