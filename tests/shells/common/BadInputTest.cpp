@@ -142,8 +142,9 @@ TEST(RecordingWriter, TheHourCountsPlayedTimeNotFrames) {
     std::string error;
     {
         // A loop running 100,000 frames a second makes 3600*60 frames in 2 s of play.
+        // (a file of its own: another game recording to /dev/null at the same time holds that path)
         RunRecorder r;
-        ASSERT_TRUE(r.Open("/dev/null", {{"version", 1}}, error)) << error;
+        ASSERT_TRUE(r.Open((dir.path / "fast.psrec").string(), {{"version", 1}}, error)) << error;
         for (long f = 0; f < 60L * 60 * 60 + 10; ++f) {
             r.BeginFrame(f, 1e-5, 0);
             r.FrameHash("h");
