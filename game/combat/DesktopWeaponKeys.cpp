@@ -12,6 +12,21 @@ GamePanel* DesktopWeaponKeys::Hud() {
     return hud && hud->owner()->activeInHierarchy() ? hud : nullptr;
 }
 
+SceneObject* DesktopWeaponKeys::ClassicCanvas() {
+    SceneObject* c = classicCanvas_.Get();
+    return c && c->activeInHierarchy() ? c : nullptr;
+}
+
+void DesktopWeaponKeys::PauseKey() {
+    if (SceneObject* classic = ClassicCanvas()) {
+        classic->SendNamed("togglePause");
+        return;
+    }
+    // The pause panel over a running level; pressed again while it is up, the key does nothing
+    // (its own buttons continue).
+    if (Hud() && !UIManager::Instance().IsAlive("PausePanel")) UIManager::Instance().ShowPanel("PausePanel");
+}
+
 void DesktopWeaponKeys::OnDeactivate() {
     if (!mouseAttack_) return;
     mouseAttack_ = false;
@@ -19,6 +34,7 @@ void DesktopWeaponKeys::OnDeactivate() {
 }
 
 void DesktopWeaponKeys::Tick() {
+    if (Input::GetKeyDown("p") || Input::GetGamepadButtonDown(GamepadButton::Start)) PauseKey();
     GamePanel* hud = Hud();
     if (!hud) return;
     const bool captured = DesktopControls::pointerCaptured();
@@ -33,7 +49,6 @@ void DesktopWeaponKeys::Tick() {
         hud->AttackDown();
     }
     if (Input::GetKeyDown("q") || Input::mouseScrollDelta().y != 0) hud->ChangeWeapon();
-    if (Input::GetKeyDown("p")) UIManager::Instance().ShowPanel("PausePanel");
 }
 
 } // namespace ps::game

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SaveStore.h"
-#include "game/combat/DesktopControls.h"
+#include "game/combat/DesktopWeaponKeys.h"
 #include "game/menus/ClassicFlow.h"
 #include "game/menus/MenuFlow.h"
 #include "game/state/SaveKeys.h"
@@ -34,6 +34,7 @@ SceneObject* FindBelow(SceneObject* root, std::string_view name) {
 
 void CanvasScript::DeclareMessages(MessageTable& t) {
     t.On("clickPause", &CanvasScript::clickPause);
+    t.On("togglePause", &CanvasScript::togglePause);
     t.On("clickContinue", &CanvasScript::clickContinue);
     t.On("clickBackMenu", &CanvasScript::clickBackMenu);
     t.On("clickNextMission", &CanvasScript::clickNextMission);
@@ -51,17 +52,12 @@ void CanvasScript::OnFirstActivate() {
         listeners_.Flip(t, [this](bool) { changeAutoFire(); });
     }
     if (SceneObject* dlg = pauseDlg.Get()) dlg->SetActive(false);
+    // Coming from the classic menu, this canvas takes the pause keys (the player's desktop keys
+    // send "togglePause"); in the panel flow they open the pause panel.
+    if (ClassicFlow::on) DesktopWeaponKeys::SetClassicCanvas(gameObject());
 }
 
-void CanvasScript::Tick() {
-    const bool start = Input::GetGamepadButtonDown(GamepadButton::Start);
-    if (!ClassicFlow::on) {
-        if (start && !UIManager::Instance().IsAlive("PausePanel")) UIManager::Instance().ShowPanel("PausePanel");
-        return;
-    }
-    // With the pointer captured the HUD's keys take P (the pause panel).
-    const bool key = Input::GetKeyDown("p") && !DesktopControls::pointerCaptured();
-    if (!start && !key) return;
+void CanvasScript::togglePause() {
     if (paused_) clickContinue();
     else clickPause();
 }

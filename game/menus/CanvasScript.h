@@ -1,9 +1,9 @@
 #pragma once
 // The classic in-game canvas of a level: pause and continue (the level's own spawner stops with it,
 // the HUD's touch controls go off), back to the menu, next mission, and the auto-fire toggle
-// ("Toggle", a child of this object). Coming from the classic menu, the pause key P (when the
-// pointer is free) and the gamepad's Start pause and continue here; in the panel flow Start opens
-// the pause panel.
+// ("Toggle", a child of this object). Coming from the classic menu, the pause key P and the
+// gamepad's Start pause and continue here (DesktopWeaponKeys sends "togglePause"); in the panel
+// flow they open the pause panel.
 #include "engine/content/TypeFwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -24,10 +24,10 @@ public:
     void OnCreate() override;
     void OnFirstActivate() override;
     void OnDestroy() override { listeners_.Clear(); }
-    void Tick() override;
 
     void clickPause();
     void clickContinue();
+    void togglePause();
     void clickBackMenu();
     void clickNextMission();
     void changeAutoFire();

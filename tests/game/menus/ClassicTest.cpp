@@ -8,6 +8,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/input/Input.h"
+#include "game/combat/CombatTypes.h"
+#include "game/combat/DesktopWeaponKeys.h"
+#include "game/ui/UIManager.h"
 #include "game/menus/CanvasMenu.h"
 #include "game/menus/CanvasScript.h"
 #include "game/menus/ClassicFlow.h"
@@ -124,20 +127,54 @@ TEST_F(ClassicTest, PauseAndContinueKeepTheMissionTimeAndTheWaveTimers) {
     }
 }
 
-TEST_F(ClassicTest, TheGamepadStartAndPPauseAfterTheClassicMenu) {
-    ClassicFlow::on = true;
-    CanvasScript* script = EnterLevelWithClassicCanvas("SpawEnemyMission");
-    Input::FeedGamepadButton(GamepadButton::Start, true);
-    Step(kFrame);
-    Input::FeedGamepadButton(GamepadButton::Start, false);
-    Step(kFrame);
-    EXPECT_TRUE(script->paused());
-    Input::FeedKey("p", true);
-    Step(kFrame);
-    Input::FeedKey("p", false);
-    Step(kFrame);
-    EXPECT_FALSE(script->paused());
-    EXPECT_EQ(Time::TimeScale(), 1);
+// One rule for P and the gamepad's Start (the player's desktop keys): the classic dialog while the
+// level's classic canvas takes the pause and is active (after the classic menu), else the pause
+// panel, which a second press leaves alone.
+TEST_F(ClassicTest, PAndStartPauseOnTheClassicCanvasOnlyWhenItIsActive) {
+    struct Case {
+        const char* name;
+        bool classicFlow, canvasActive, gamepad;
+        bool classicPauses; // else the pause panel opens
+    };
+    const Case cases[] = {
+        {"classic flow, P", true, true, false, true},
+        {"classic flow, Start", true, true, true, true},
+        {"panel flow, P", false, true, false, false},
+        {"panel flow, Start", false, true, true, false},
+        {"classic flow, its canvas hidden, P", true, false, false, false},
+    };
+    RegisterCombatTypes(); // the HUD the pause panel opens over
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClassicFlow::on = c.classicFlow;
+        CanvasScript* script = EnterLevelWithClassicCanvas("SpawEnemyMission");
+        ASSERT_NE(script, nullptr);
+        ASSERT_TRUE(UIManager::Instance().ShowPanel("GamePanel"));
+        world.CreateObject("Player")->AddComponent<DesktopWeaponKeys>();
+        if (!c.canvasActive) script->gameObject()->SetActive(false);
+        Step(kFrame);
+        auto press = [&] {
+            if (c.gamepad) Input::FeedGamepadButton(GamepadButton::Start, true);
+            else Input::FeedKey("p", true);
+            Step(kFrame);
+            if (c.gamepad) Input::FeedGamepadButton(GamepadButton::Start, false);
+            else Input::FeedKey("p", false);
+            Step(kFrame);
+        };
+        press();
+        EXPECT_EQ(script->paused(), c.classicPauses);
+        EXPECT_EQ(UIManager::Instance().IsAlive("PausePanel"), !c.classicPauses);
+        press();
+        EXPECT_FALSE(script->paused()) << "a second press continues the classic dialog";
+        EXPECT_EQ(UIManager::Instance().IsAlive("PausePanel"), !c.classicPauses) << "and leaves the panel alone";
+        if (c.classicPauses) {
+            EXPECT_EQ(Time::TimeScale(), 1);
+        }
+        UIManager::Instance().HidePanel("PausePanel");
+        Time::SetTimeScale(1);
+        Step(1.0f);
+        ASSERT_FALSE(UIManager::Instance().IsAlive("PausePanel"));
+    }
 }
 
 TEST_F(ClassicTest, NextMissionGoesToTheLevelChoiceAtLevelOneAndBackMenuRunsTime) {
