@@ -17,6 +17,7 @@
 #include "game/combat/CNController.h"
 #include "game/combat/CombatLayers.h"
 #include "game/combat/ObjectPooler.h"
+#include "game/extras/MapMarker.h"
 #include "game/ui/LanguageManager.h"
 
 namespace ps::game::enemy {
@@ -147,5 +148,9 @@ bool StepBlocked(const Vec3& feet, const Vec3& dir, float distance, float radius
 }
 
 uint32_t SightMask() { return (1u << kTerrainLayer) | (1u << kPlayerLayer); }
+
+void SetRadarMarker(SceneObject& enemy, bool on) {
+    if (MapMarker* m = enemy.GetComponent<MapMarker>()) m->isActive = on;
+}
 
 } // namespace ps::game::enemy

@@ -78,4 +78,7 @@ bool StepBlocked(const Vec3& feet, const Vec3& dir, float distance, float radius
 // The physics layers the enemies' sight and bites consider: level geometry and the player.
 uint32_t SightMask();
 
+// Switches the radar marker on the enemy's object (when it carries one) in or out of the radar.
+void SetRadarMarker(SceneObject& enemy, bool on);
+
 } // namespace ps::game::enemy
