@@ -12,7 +12,16 @@ namespace ps::game {
 
 namespace {
 constexpr float kBlastReach = 1;
+
+// The hit on the player's body is a hand's breadth from his eyes, where a splash would hide the
+// view: it bursts further out on the side the shot came from, low in the view.
+Vec3 OutOfTheEyes(const Vec3& at, const SceneObject& player) {
+    const Vec3 centre = player.transform().position();
+    Vec3 out(at.x - centre.x, 0, at.z - centre.z);
+    if (glm::dot(out, out) < 1e-8f) return at;
+    return centre + glm::normalize(out) * 1.3f + Vec3(0, -0.4f, 0);
 }
+} // namespace
 
 void BulletEnemy::Describe(TypeBuilder<BulletEnemy>& b) { b.Inherit<MyBullet>(); }
 
@@ -34,9 +43,10 @@ void BulletEnemy::Hit(const Collision& c) {
         return;
     }
     SceneObject* target = c.gameObject;
-    if (SceneObject* effect = ObjectPooler::Take(target->CompareTag("Player") ? "Blood" : "Smoke")) {
+    const bool player = target->CompareTag("Player");
+    if (SceneObject* effect = ObjectPooler::Take(player ? "Blood" : "Smoke")) {
         effect->SetActive(true);
-        effect->transform().SetPositionAndRotation(at, turn);
+        effect->transform().SetPositionAndRotation(player ? OutOfTheEyes(at, *target) : at, turn);
     }
     CombatMessages::damage.Send(*target, damage);
 }

@@ -128,7 +128,7 @@ void AI::Strafe() {
     const float d = glm::distance(me.position(), playerPos);
     // The step goes through the body's check against walls: a wall turns the enemy round.
     const float step = speed * dt;
-    if (StepBlocked(me.position(), direction, step + kBodyRadius, kBodyRadius, kBodyHeight)) direction = -direction;
+    if (step_.Blocked(me.position(), direction, step + kBodyRadius, kBodyRadius, kBodyHeight)) direction = -direction;
     else me.SetPosition(me.position() + direction * step);
     if (Transform* b = bone ? &bone->transform() : nullptr; b && glm::dot(direction, direction) > 0) {
         float a = Angle(direction, b->up());

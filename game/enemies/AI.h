@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collision.h"
+#include "game/enemies/EnemyCommon.h"
 
 namespace ps {
 class Animation;
@@ -82,6 +83,7 @@ private:
     Ref<SphereCollider> sphereCollider;
     Ref<CapsuleCollider> capsule_;
     Ref<RigidBody> body_;
+    enemy::StepProbe step_; // the strafe keeps to one line for a while
 };
 
 } // namespace ps::game

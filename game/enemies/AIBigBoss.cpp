@@ -109,6 +109,7 @@ void AIBigBoss::OnActivate() {
     timeCount = 0;
     attacking = false;
     lastPos = transform().position();
+    SetRadarMarker(*owner(), true);
 }
 
 void AIBigBoss::OnDeactivate() {
@@ -346,6 +347,7 @@ void AIBigBoss::damage(int dam) {
 void AIBigBoss::Die() {
     const Vec3 at = transform().position();
     const Quat rot = transform().rotation();
+    SetRadarMarker(*owner(), false);
     owner()->SetActive(false);
     if (SceneObject* bar = hBar.Get()) bar->SetActive(false);
     // The corpse's removal belongs to the world, not to the boss that is now inactive.

@@ -119,6 +119,7 @@ void AITerroist::OnActivate() {
         Created();
     }
     Activated();
+    SetRadarMarker(*owner(), true);
 }
 
 void AITerroist::Activated() {
@@ -347,6 +348,7 @@ void AITerroist::Fall(const std::string& clip) {
     }
     if (CapsuleCollider* c = capsule_.Get()) c->SetEnabled(false);
     if (Animation* a = anim.Get()) a->Play(clip, PlayMode::StopAll);
+    SetRadarMarker(*owner(), false);
 }
 
 void AITerroist::CountKill() {

@@ -17,6 +17,7 @@
 #include "game/combat/CNController.h"
 #include "game/combat/CombatLayers.h"
 #include "game/combat/ObjectPooler.h"
+#include "game/extras/MapMarker.h"
 #include "game/ui/LanguageManager.h"
 
 namespace ps::game::enemy {
@@ -146,6 +147,36 @@ bool StepBlocked(const Vec3& feet, const Vec3& dir, float distance, float radius
     return Physics::SphereCast(from, radius, glm::normalize(dir), distance, hit, 1u << kTerrainLayer, false);
 }
 
+bool StepProbe::Blocked(const Vec3& feet, const Vec3& dir, float distance, float radius, float height) {
+    if (distance <= 0 || glm::dot(dir, dir) < 1e-8f) return false;
+    const Vec3 d = glm::normalize(dir);
+    if (known_ && d == dir_ && radius == radius_ && height == height_) {
+        const Vec3 off = feet - origin_;
+        const float s = glm::dot(off, d);
+        const Vec3 side = off - d * s;
+        if (s >= 0 && glm::dot(side, side) < 1e-10f) {
+            if (hit_ >= 0 && s <= hit_) return hit_ - s <= distance;
+            if (hit_ < 0 && s + distance <= free_) return false;
+        }
+    }
+    constexpr float kLookAhead = 2.5f;
+    const float reach = std::max(distance, kLookAhead);
+    RaycastHit hit;
+    const bool met = Physics::SphereCast(feet + Vec3(0, height, 0), radius, d, reach, hit, 1u << kTerrainLayer, false);
+    origin_ = feet;
+    dir_ = d;
+    radius_ = radius;
+    height_ = height;
+    hit_ = met ? hit.distance : -1;
+    free_ = met ? hit.distance : reach;
+    known_ = !met || !hit.rigidbody; // a body that moves may be elsewhere next frame
+    return met && hit.distance <= distance;
+}
+
 uint32_t SightMask() { return (1u << kTerrainLayer) | (1u << kPlayerLayer); }
+
+void SetRadarMarker(SceneObject& enemy, bool on) {
+    if (MapMarker* m = enemy.GetComponent<MapMarker>()) m->isActive = on;
+}
 
 } // namespace ps::game::enemy

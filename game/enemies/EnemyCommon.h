@@ -75,7 +75,27 @@ private:
 // height of the body (radius `radius`).
 bool StepBlocked(const Vec3& feet, const Vec3& dir, float distance, float radius, float height);
 
+// StepBlocked for a body that keeps stepping along one line: one longer sweep measures the free run
+// ahead of it, and the steps that stay on that line and inside that run are answered from it. A new
+// line, a body off the line, or a run used up sweeps again; what the sweep met on a moving body is
+// not kept. The level geometry (all of the terrain layer the maps build) stands still.
+class StepProbe {
+public:
+    bool Blocked(const Vec3& feet, const Vec3& dir, float distance, float radius, float height);
+    void Forget() { known_ = false; }
+
+private:
+    Vec3 origin_{0}, dir_{0};
+    float radius_ = 0, height_ = 0;
+    float hit_ = -1;  // distance from origin_ to what the sweep met; -1: it met nothing
+    float free_ = 0;  // how far from origin_ the sweep found nothing
+    bool known_ = false;
+};
+
 // The physics layers the enemies' sight and bites consider: level geometry and the player.
 uint32_t SightMask();
+
+// Switches the radar marker on the enemy's object (when it carries one) in or out of the radar.
+void SetRadarMarker(SceneObject& enemy, bool on);
 
 } // namespace ps::game::enemy

@@ -344,16 +344,22 @@ def write(path, obj):
 
 write(os.path.join(HERE, "terror01.json"), rifleman("terror01", "Enemy1", "olive", "AI"))
 write(os.path.join(HERE, "terror02.json"), rifleman("terror02", "Enemy2", "black", "AI"))
-write(os.path.join(HERE, "Boss.json"), boss())
 write(os.path.join(HERE, "BossDeadBody.json"), boss_corpse())
 write(os.path.join(HERE, "BossHealthBar.json"), health_bar())
+def on_radar(o, size=9):
+    """The endless enemies show on the HUD's radar; they switch the marker on and off themselves."""
+    o["components"].append({"type": "MapMarker", "markerSprite": "Extras/RadarDot", "markerSize": size})
+    return o
+
+
 def pooled(o):
     """Pool copies are made inactive, so that filling the pool is not an activation (which raises
     the hit points)."""
     o["active"] = False
-    return o
+    return on_radar(o)
 
 
 write(os.path.join(POOL, "Enemy1.json"), pooled(rifleman("Enemy1", "Enemy1", "olive", "AITerroist")))
 write(os.path.join(POOL, "Enemy2.json"), pooled(rifleman("Enemy2", "Enemy2", "black", "AITerroist")))
 write(os.path.join(POOL, "Enemy3.json"), pooled(zombie("Enemy3", "Enemy3")))
+write(os.path.join(HERE, "Boss.json"), on_radar(boss(), 14))
