@@ -32,6 +32,7 @@
 #include "game/combat/CombatTypes.h"
 #include "game/enemies/EnemyTypes.h"
 #include "game/host/HostTypes.h"
+#include "game/hudlayout/HudLayoutTypes.h"
 #include "game/input/GameInputTypes.h"
 #include "game/ui/UiTypes.h"
 
@@ -97,6 +98,7 @@ void RegisterAllTypes() {
     game::RegisterEconomyTypes();
     game::RegisterExtrasTypes();
     game::RegisterEnemyTypes();
+    game::RegisterHudLayoutTypes();
 }
 
 void AddEngineSystems(World& world) {
