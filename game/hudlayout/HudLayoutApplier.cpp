@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiSystem.h"
+#include "game/hudlayout/AimAssist.h"
 #include "game/hudlayout/HudLayoutStore.h"
 #include "game/hudlayout/PlaySettings.h"
 #include "game/input/VariableJoystickShoot.h"
@@ -49,7 +50,9 @@ void HudLayoutApplier::InstallOnLevels() {
         SceneObject* o = w->CreateObject(kHookObject);
         o->SetTag(kHookObject);
         o->AddComponent<PanelOpener>()->panelName = kEditorPanel;
-        if (w->FindWithTag("Move") || w->FindWithTag("Shoot")) o->AddComponent<HudLayoutApplier>();
+        if (!w->FindWithTag("Move") && !w->FindWithTag("Shoot")) return;
+        o->AddComponent<HudLayoutApplier>();
+        o->AddComponent<AimAssist>();
     });
     (void)listener;
 }

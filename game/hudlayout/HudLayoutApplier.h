@@ -28,7 +28,8 @@ class HudLayoutApplier : public Behaviour {
 public:
     static void Describe(TypeBuilder<HudLayoutApplier>& b);
     // After every scene load: an object tagged "HudLayout" that opens the editor on "OpenPanel",
-    // with an applier in every scene that has a move or look stick (installed once per process).
+    // with an applier and the aim assist in every scene that has a move or look stick (installed
+    // once per process).
     static void InstallOnLevels();
 
     void Tick() override;

@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/UiTypes.h"
+#include "game/hudlayout/AimAssist.h"
 #include "game/hudlayout/HudControlShape.h"
 #include "game/hudlayout/HudLayoutApplier.h"
 #include "game/hudlayout/HudLayoutPanel.h"
@@ -13,6 +14,7 @@ void RegisterHudLayoutTypes() {
     auto& r = TypeRegistry::Instance();
     r.Register<HudLayoutApplier>("HudLayoutApplier");
     r.Register<HudControlShape>("HudControlShape");
+    r.Register<AimAssist>("AimAssist");
     r.Register<HudLayoutPanel>(HudLayoutPanel::kPanelName);
     HudLayoutApplier::InstallOnLevels();
 }
