@@ -20,6 +20,7 @@
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/hudlayout/HudLayoutApplier.h"
+#include "game/hudlayout/HudLayoutPanel.h"
 #include "game/hudlayout/HudLayoutStore.h"
 #include "game/hudlayout/PlaySettings.h"
 #include "game/input/VariableJoystickShoot.h"
@@ -145,6 +146,61 @@ TEST_F(HudLayoutLevelTest, AGamepadHidesTheTouchHudUntilTheNextTouch) {
     EXPECT_FALSE(applier->touchHudHidden());
     EXPECT_GT(CanvasGroup::AlphaOf(attack), 0.f);
     Input::FeedGamepadConnected(false);
+    game.Shutdown();
+}
+
+TEST_F(HudLayoutLevelTest, TheEditorHoldsShapesInsideShowsOverlapsAndSavesOnDone) {
+    GameRuntime game;
+    Start(game, "scene01a");
+    auto* editor = UIManager::Instance().ShowPanel<HudLayoutPanel>();
+    ASSERT_NE(editor, nullptr);
+    for (int i = 0; i < 90; ++i) game.Step(1 / 60.f); // past the pop-in
+    HudLayoutStore::safeInset() = 40;
+    const HudLayout& l = editor->layout();
+    const int attack = int(l.Find("Attack") - l.controls.data());
+    const int jump = int(l.Find("JumpBtn") - l.controls.data());
+    const Vec2 px{float(Screen::width()), float(Screen::height())};
+    const Vec2 canvas = editor->CanvasUnits();
+    struct Case {
+        const char* name;
+        Vec2 to; // pixels, y down
+    } cases[] = {{"off the right", {px.x + 500, px.y * 0.5f}}, {"off the bottom left", {-300, px.y + 300}},
+                 {"under the left inset", {2, px.y * 0.5f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vec2 from = Centre(editor->ShapeOf(attack));
+        editor->Grab(attack, from);
+        editor->DragTo(attack, c.to);
+        editor->Drop(attack);
+        game.Step(1 / 60.f);
+        const HudRect r = l.RectOf(l.controls[attack], canvas);
+        EXPECT_GE(r.min.x, 40 - 0.5f);
+        EXPECT_LE(r.max.x, canvas.x - 40 + 0.5f);
+        EXPECT_GE(r.min.y, -0.5f);
+        EXPECT_LE(r.max.y, canvas.y + 0.5f);
+        // The shape drawn where the layout says.
+        const Vec2 drawn = Centre(editor->ShapeOf(attack));
+        EXPECT_NEAR(drawn.x, (r.min.x + r.max.x) * 0.5f * px.x / canvas.x, 1.5f);
+    }
+    EXPECT_FALSE(editor->ShownOverlapping(jump));
+    editor->Grab(jump, Centre(editor->ShapeOf(jump)));
+    editor->DragTo(jump, Centre(editor->ShapeOf(attack)));
+    editor->Drop(jump);
+    EXPECT_TRUE(editor->ShownOverlapping(jump));
+    EXPECT_TRUE(editor->ShownOverlapping(attack));
+    const Color red = editor->overlapColor;
+    const Color shown = editor->ShapeOf(jump)->GetComponent<Image>()->color;
+    EXPECT_EQ(shown.r, red.r);
+    EXPECT_EQ(shown.g, red.g);
+    editor->editableSettings().frameCap = 30;
+    const HudLayout edited = l; // the editor goes with Done
+    editor->Done();
+    for (int i = 0; i < 60; ++i) game.Step(1 / 60.f);
+    EXPECT_EQ(UIManager::Instance().Find(HudLayoutPanel::kPanelName), nullptr) << "Done closes the editor";
+    EXPECT_EQ(game.store().GetInt(PlaySettings::kFrameCapKey), 30);
+    const HudLayout saved = HudLayoutStore::Load(game.store(), px, canvas);
+    EXPECT_EQ(saved.ToJson(), edited.ToJson());
+    HudLayoutStore::safeInset() = 0;
     game.Shutdown();
 }
 
