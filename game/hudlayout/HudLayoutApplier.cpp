@@ -28,6 +28,9 @@ constexpr const char* kEditorPanel = "HudLayoutPanel";
 constexpr const char* kHookObject = "HudLayout";
 // The HUD panel's buttons, by object name (the layout's control names).
 constexpr const char* kPanelControls[] = {"Attack", "JumpBtn", "ChangeWeaponBtn", "RunBtn", "Pause", "Setting", "Grenade"};
+// The fixed pieces of the HUD, by object name: on the panel, and beside the sticks on the level canvas.
+constexpr const char* kPanelDecor[] = {"Radar"};
+constexpr const char* kCanvasDecor[] = {"InfoPanel", "ImageHP", "AmmoPanel"};
 // The move stick's touch area: its side of the screen, up to 72% of the height (or the stick's top).
 constexpr float kMoveAreaWidth = 0.42f, kMoveAreaTop = 0.72f;
 
@@ -84,6 +87,7 @@ bool HudLayoutApplier::Resolve() {
         if (p && p->owner()->activeInHierarchy()) {
             panel_ = Ref<SceneObject>(p->owner());
             for (const char* name : kPanelControls) Add(name, p->owner()->Find(name));
+            for (const char* name : kPanelDecor) AddDecor(p->owner()->Find(name));
             found = true;
         }
     }
@@ -92,6 +96,8 @@ bool HudLayoutApplier::Resolve() {
             auto* stick = m->GetComponent<Joystick>();
             move_ = Ref<SceneObject>(m);
             if (stick && stick->background) Add("Move", stick->background->owner());
+            if (Transform* hud = m->transform().parent())
+                for (const char* name : kCanvasDecor) AddDecor(hud->gameObject()->Find(name));
             found = true;
         }
     }
@@ -114,6 +120,28 @@ void HudLayoutApplier::Tick() {
     else if (hidden_ && Input::touchCount() > 0) SetHidden(false);
 }
 
+void HudLayoutApplier::AddDecor(SceneObject* o) {
+    auto* r = o ? o->GetComponent<LayoutRect>() : nullptr;
+    if (r) decor_.push_back({Ref<LayoutRect>(r), r->anchorMin, r->anchorMax, r->pivot, r->anchoredPosition});
+}
+
+void HudLayoutApplier::ApplyDecor(bool mirrored) {
+    std::erase_if(decor_, [](const Decor& d) { return !d.rect; });
+    for (const Decor& d : decor_) {
+        LayoutRect* r = d.rect.Get();
+        if (!mirrored) {
+            r->SetAnchors(d.anchorMin, d.anchorMax);
+            r->SetPivot(d.pivot);
+            r->SetAnchoredPosition(d.position);
+            continue;
+        }
+        // The same place measured from the other side.
+        r->SetAnchors({1 - d.anchorMax.x, d.anchorMin.y}, {1 - d.anchorMin.x, d.anchorMax.y});
+        r->SetPivot({1 - d.pivot.x, d.pivot.y});
+        r->SetAnchoredPosition({-d.position.x, d.position.y});
+    }
+}
+
 void HudLayoutApplier::SetHidden(bool hidden) {
     hidden_ = hidden;
     for (Target& t : targets_)
@@ -133,6 +161,8 @@ void HudLayoutApplier::Apply() {
     layout.HoldInside(canvas, HudLayoutStore::safeInset());
     for (Target& t : targets_)
         if (const HudControl* c = layout.Find(t.control)) ApplyControl(*c, t, canvas);
+    const HudControl* move = layout.Find("Move");
+    ApplyDecor(move && move->center.x > 0.5f);
     ApplySettings();
 }
 

@@ -7,6 +7,7 @@
 // whenever a layout or the settings are saved (the editor opened from the pause panel) and when
 // the window changes size.
 //
+// In the left-handed layout (the move stick on the right) the HUD's fixed pieces swap sides too.
 // It also hides the touch controls while a gamepad is in use, and shows them again at the next
 // touch.
 #include <string>
@@ -58,7 +59,17 @@ private:
     void SetHidden(bool hidden);
     static CanvasGroup* GroupOf(SceneObject* o);
 
+    // The HUD's fixed pieces (the level and score, the radar, health and ammo): when the move
+    // stick is on the right (the left-handed layout) they swap sides with it.
+    struct Decor {
+        Ref<LayoutRect> rect;
+        Vec2 anchorMin, anchorMax, pivot, position;
+    };
+    void AddDecor(SceneObject* o);
+    void ApplyDecor(bool mirrored);
+
     std::vector<Target> targets_;
+    std::vector<Decor> decor_;
     Ref<SceneObject> panel_, move_, look_;
     int layoutRevision_ = -1, settingsRevision_ = -1;
     int screenW_ = 0, screenH_ = 0;

@@ -114,6 +114,9 @@ TEST_F(HudLayoutLevelTest, SavedInOneRunAppliedInAnotherLevel) {
     EXPECT_EQ(stick->joystickType, JoystickType::Floating);
     const Vec2 area = Centre(move);
     EXPECT_GT(area.x, pixels.x * 0.5f) << "its touch area went with it";
+    SceneObject* info = move->transform().parent()->gameObject()->Find("InfoPanel");
+    ASSERT_NE(info, nullptr);
+    EXPECT_GT(Centre(info).x, pixels.x * 0.5f) << "the level and score swapped sides with the stick";
 
     auto* look = game.world().FindWithTag("Shoot")->GetComponent<VariableJoystickShoot>();
     ASSERT_NE(look, nullptr);
