@@ -86,9 +86,9 @@ box_children[1]["children"][0]["components"][0]["sizeDelta"] = [150, 0]
 box_children[1]["children"][1]["components"][0]["anchoredPosition"] = [80, 0]
 box_children[1]["children"][1]["components"][0]["sizeDelta"] = [-170, 26]
 for name, side, row in rows:
-    box_children.append(button(name, name, name, (side * 160, 40 - row * 80), (300, 62), anchor=(0.5, 0.5)))
+    box_children.append(button(name, name, name, (side * 160, 24 - row * 80), (300, 62), anchor=(0.5, 0.5)))
 box = {"name": "SettingsBox", "components": [
-    rect((0.5, 0.5), (0.5, 0.5), (0, -40), (700, 430)),
+    rect((0.5, 0.5), (0.5, 0.5), (0, -40), (700, 396)),
     {"type": "Image", "color": "#16203af4", "cornerRadius": 28, "borderWidth": 3, "borderColor": "#ffffff50",
      "shadowSize": 16}], "children": box_children}
 
