@@ -14,6 +14,15 @@ public:
     // Input from another device for this frame (degrees per frame for the look controller);
     // ignored while a finger holds the stick.
     void SetExternalInput(const Vec2& v);
+
+    // The player's look settings, applied when the look controller reads the stick: the
+    // sensitivity's factor, the inverted vertical look, and aim assist's slow-down (below 1 while
+    // the crosshair is on an enemy).
+    float lookFactor = 1;
+    bool invertLook = false;
+    float assistFactor = 1;
+    float Horizontal() const { return Joystick::Horizontal() * lookFactor * assistFactor; }
+    float Vertical() const { return Joystick::Vertical() * lookFactor * assistFactor * (invertLook ? -1.f : 1.f); }
 };
 
 } // namespace ps::game

@@ -8,7 +8,16 @@ namespace {
 constexpr int kMeasuredFrames = 30;
 } // namespace
 
-FrameLimiter::FrameLimiter(int cap, bool vsync) : period_(cap > 0 ? 1.0 / cap : 0), limiting_(cap > 0 && !vsync) {}
+FrameLimiter::FrameLimiter(int cap, bool vsync) { SetCap(cap, vsync); }
+
+void FrameLimiter::SetCap(int cap, bool vsync) {
+    cap_ = cap > 0 ? cap : 0;
+    period_ = cap_ > 0 ? 1.0 / cap_ : 0;
+    limiting_ = cap_ > 0 && !vsync;
+    next_ = -1;
+    windowStart_ = -1;
+    windowFrames_ = 0;
+}
 
 double FrameLimiter::SleepBefore(double now) {
     if (period_ <= 0) return 0;

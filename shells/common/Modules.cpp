@@ -32,6 +32,7 @@
 #include "game/combat/CombatTypes.h"
 #include "game/enemies/EnemyTypes.h"
 #include "game/host/HostTypes.h"
+#include "game/hudlayout/HudLayoutTypes.h"
 #include "game/input/GameInputTypes.h"
 #include "game/menus/MenuTypes.h"
 #include "game/prizes/PrizeTypes.h"
@@ -103,6 +104,7 @@ void RegisterAllTypes() {
     game::RegisterExtrasTypes();
     game::RegisterEnemyTypes();
     game::RegisterMenuTypes();
+    game::RegisterHudLayoutTypes();
 }
 
 void AddEngineSystems(World& world) {

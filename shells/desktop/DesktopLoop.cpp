@@ -21,7 +21,9 @@
 #include "engine/render/UiDrawList.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/window/Window.h"
+#include "shells/common/FocusPause.h"
 #include "shells/common/FrameLimiter.h"
+#include "game/hudlayout/PlaySettings.h"
 #include "shells/common/GameRuntime.h"
 #include "shells/common/QuitSignal.h"
 #include "shells/common/RunDriver.h"
@@ -175,6 +177,20 @@ int RunDesktop(const Options& given) {
     // A live session is held to the frame cap where the display does not pace it; runs with fixed
     // steps (frames, scripts, replays) end by themselves and run as fast as they can.
     FrameLimiter limiter(fixedStep ? 0 : options.frameCap, window->vsync());
+    // The player's frame cap, vsync and focus pause (the HUD layout editor's settings) once set;
+    // runs with fixed steps keep the command line's.
+    FocusPause focus;
+    focus.SetEnabled(!fixedStep);
+    int settingsSeen = -1;
+    auto applySettings = [&] {
+        settingsSeen = game::PlaySettings::revision();
+        const game::PlaySettings& s = game::PlaySettings::Current();
+        focus.SetEnabled(!fixedStep && s.pauseOnFocusLoss);
+        if (fixedStep || !game.store().HasKey(game::PlaySettings::kFrameCapKey)) return;
+        window->SetVsync(s.vsync);
+        limiter.SetCap(s.frameCap, window->vsync());
+    };
+    applySettings();
     if (limiter.limiting())
         Log::Info("no vsync: frames held to " + std::to_string(options.frameCap) + " a second");
     auto seconds = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
@@ -208,6 +224,9 @@ int RunDesktop(const Options& given) {
         overlay.Sample(realDt);
 
         float dt = fixedStep ? 1.0f / 60.0f : std::min(realDt, 0.25f);
+        if (settingsSeen != game::PlaySettings::revision()) applySettings();
+        dt = focus.Step(dt); // nothing while the window is away, a short step on its return
+        if (focus.paused()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
         dt = driver.BeginFrame(dt);
         if (driver.quitRequested()) break;
         // Events polled now reach the game in this frame (and its line of the recording).
@@ -220,8 +239,11 @@ int RunDesktop(const Options& given) {
                     Screen::SetSize(dw, dh);
                     renderer.SetViewportSize(dw, dh);
                     sdlInput.SetTouchArea(dw, dh);
-                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     Input::ReleaseAll();
+                    focus.Lost();
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    focus.Gained();
                 }
                 break;
             case SDL_KEYDOWN:

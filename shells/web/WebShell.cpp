@@ -22,6 +22,8 @@
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/window/web/WebCanvas.h"
 #include "game/input/WebTouchMessages.h"
+#include "game/hudlayout/PlaySettings.h"
+#include "shells/common/FocusPause.h"
 #include "shells/common/GameRuntime.h"
 #include "shells/common/Main.h"
 #include "shells/common/RunDriver.h"
@@ -59,6 +61,7 @@ struct WebRun {
     std::unique_ptr<GameRuntime> game;
     std::unique_ptr<HostBridge> host;
     UiDrawList ui;
+    FocusPause focus; // the page hidden or without focus: paused and muted
     bool fixedStep = false;
     bool ended = false;
     long frame = 0;
@@ -90,6 +93,8 @@ void Frame(void* arg) {
         r.renderer->SetViewportSize(r.canvas->width(), r.canvas->height());
     }
     float dt = r.fixedStep ? 1.0f / 60.0f : std::min(std::max(realDt, 0.0f), 0.25f);
+    r.focus.SetEnabled(!r.fixedStep && game::PlaySettings::Current().pauseOnFocusLoss);
+    dt = r.focus.Step(dt);
     dt = r.driver.BeginFrame(dt);
     if (r.driver.quitRequested() || r.game->quitRequested()) return End(r, 0);
     r.game->Step(dt);
@@ -135,7 +140,8 @@ int RunWeb(const Options& given) {
     WebInput::Install(ps_js_has_touch() != 0);
     WebInput::SetBlocked([] { return ps_js_overlay_up() != 0; });
     r.canvas->SetVisibilityHandler([&r](bool visible) {
-        if (visible) return;
+        if (visible) return r.focus.Gained();
+        r.focus.Lost();
         Input::ReleaseAll();
         if (r.game && !r.ended) r.game->store().Save();
     });
@@ -176,6 +182,13 @@ int RunWeb(const Options& given) {
 
 } // namespace
 } // namespace ps::shell
+
+// The page's window lost (0) or got back (1) the focus.
+extern "C" EMSCRIPTEN_KEEPALIVE void ps_web_focus(int focused) {
+    if (!ps::shell::g_run || ps::shell::g_run->ended) return;
+    if (focused) ps::shell::g_run->focus.Gained();
+    else ps::shell::g_run->focus.Lost();
+}
 
 // For the page and its tests: the save store's value of a key, as text ("" when absent).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ps_web_saved(const char* key) {

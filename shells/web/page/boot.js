@@ -127,6 +127,10 @@
     }, { passive: false });
     canvas.addEventListener("contextmenu", (e) => e.preventDefault());
     window.addEventListener("blur", () => blur());
+    // Away from the page the game pauses with its sound muted (the player's setting).
+    const focus = m.cwrap("ps_web_focus", null, ["number"]);
+    window.addEventListener("blur", () => focus(0));
+    window.addEventListener("focus", () => focus(1));
   }
 
   Promise.all([host.load(), script, replay])

@@ -55,3 +55,26 @@ TEST(FrameLimiter, AStallDoesNotMakeTheNextFramesRush) {
     RunFrames(limiter, 60, 1e-5, now);
     EXPECT_NEAR(now - before, 1.0, 0.05) << "the frames after a stall keep their pace";
 }
+
+TEST(FrameLimiter, ANewCapHoldsTheFramesOfEachSimulatedSecond) {
+    // The player's cap changes while the game runs: 60, then 30, then none, then 60 with vsync
+    // that does not pace. Each simulated second afterwards shows the new count.
+    struct Step {
+        int cap;
+        bool vsync;
+        int framesPerSecond; // -1: as many as the loop can make
+    } steps[] = {{60, false, 60}, {30, false, 30}, {0, false, -1}, {60, true, 60}, {30, false, 30}};
+    FrameLimiter limiter(60, false);
+    double now = 50;
+    const double work = 1e-4;
+    for (const Step& s : steps) {
+        limiter.SetCap(s.cap, s.vsync);
+        EXPECT_EQ(limiter.cap(), s.cap);
+        // A second to settle (vsync measured, the schedule started), then one counted.
+        for (double end = now + 1; now < end;) now += limiter.SleepBefore(now) + work;
+        int frames = 0;
+        for (double end = now + 1; now < end; ++frames) now += limiter.SleepBefore(now) + work;
+        if (s.framesPerSecond < 0) EXPECT_GT(frames, 5000) << "no cap";
+        else EXPECT_NEAR(frames, s.framesPerSecond, 1) << "cap " << s.cap << (s.vsync ? " with vsync" : "");
+    }
+}
