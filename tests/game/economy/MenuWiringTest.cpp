@@ -4,6 +4,8 @@
 // and the weapon choice.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/content/SceneLoader.h"
 #include "engine/ui/Text.h"
 #include "game/economy/EconomyMessages.h"
@@ -13,6 +15,9 @@
 #include "game/economy/PackPanel.h"
 #include "game/menus/LevelPanel.h"
 #include "game/menus/MainPanel.h"
+#include "engine/render/SpriteLibrary.h"
+#include "game/prizes/DrawPanel.h"
+#include "game/prizes/PrizeIcons.h"
 #include "game/prizes/PrizeTypes.h"
 #include "game/prizes/TipsPanel.h"
 #include "game/settings/SettingsTypes.h"
@@ -168,6 +173,24 @@ TEST_F(MenuWiringTest, ThePackShowsItsPrizeInThePrizeTip) {
     Step(1.5f);
     EXPECT_FALSE(Shown(TipsPanel::kPanelName));
     EXPECT_EQ(Stored(SaveKeys::kPackGetState), 1);
+}
+
+TEST_F(MenuWiringTest, TheLuckyDrawsItemPrizesHaveAPictureEach) {
+    auto* draw = Open<DrawPanel>();
+    ASSERT_NE(draw, nullptr);
+    ASSERT_EQ(draw->itemSprite.size(), 4u);
+    std::set<std::string> seen;
+    for (const std::string& name : draw->itemSprite) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(name, "Icons/Gift") << "an item prize of its own, not the gift box";
+        EXPECT_TRUE(SpriteLibrary::Instance().Has(name));
+        seen.insert(name);
+        const DecodedImage img = DrawPrizeIcon(name, 32);
+        int opaque = 0;
+        for (size_t i = 3; i < img.rgba.size(); i += 4) opaque += img.rgba[i] > 128;
+        EXPECT_GT(opaque, 32 * 32 / 8) << "a picture that fills a good part of its square";
+    }
+    EXPECT_EQ(seen.size(), 4u) << "four different pictures";
 }
 
 // ---- one price list for the gun shop and the weapon choice ----
