@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/content/SceneLoader.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/economy/EconomyMessages.h"
 #include "game/economy/FirearmPrices.h"
@@ -17,6 +18,7 @@
 #include "game/menus/MainPanel.h"
 #include "engine/render/SpriteLibrary.h"
 #include "game/prizes/DrawPanel.h"
+#include "game/prizes/ImageManage.h"
 #include "game/prizes/PrizeIcons.h"
 #include "game/prizes/PrizeTypes.h"
 #include "game/prizes/TipsPanel.h"
@@ -191,6 +193,18 @@ TEST_F(MenuWiringTest, TheLuckyDrawsItemPrizesHaveAPictureEach) {
         EXPECT_GT(opaque, 32 * 32 / 8) << "a picture that fills a good part of its square";
     }
     EXPECT_EQ(seen.size(), 4u) << "four different pictures";
+    // The ring's item boxes show the same pictures the tip shows for them, put there by ImageManage.
+    SceneObject* ring = draw->gameObject()->Find("Frame/Dialog/Ring");
+    ASSERT_NE(ring, nullptr);
+    auto* filler = ring->GetComponent<ImageManage>();
+    ASSERT_NE(filler, nullptr);
+    ASSERT_EQ(filler->images.size(), 4u);
+    for (size_t k = 0; k < 4; ++k) {
+        SceneObject* icon = ring->Find("Box" + std::to_string(4 + k) + "/Icon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(filler->images[k].Get(), icon->GetComponent<Image>()) << k;
+        EXPECT_EQ(icon->GetComponent<Image>()->sprite, draw->itemSprite[k]) << k;
+    }
 }
 
 // ---- one price list for the gun shop and the weapon choice ----
