@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/SaveStore.h"
 #include "game/combat/AmmoOffer.h"
+#include "game/economy/FirearmPrices.h"
 #include "game/economy/GetCoinsPanel.h"
 #include "game/host/AdShow.h"
 #include "game/state/BrawnManager.h"
@@ -53,6 +54,7 @@ void GunShopPanel::Init() {
 
 void GunShopPanel::ShowPanel() {
     BasePanel::ShowPanel();
+    PriceGuns();
     GetGun(0);
     ChangeCoins();
     AdShow::AdCom();
@@ -61,6 +63,22 @@ void GunShopPanel::ShowPanel() {
 void GunShopPanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
     AdShow::AdHome();
+}
+
+void GunShopPanel::PriceGuns() {
+    for (const Ref<GunsItem>& r : gunsItems) {
+        GunsItem* g = r.Get();
+        if (!g) continue;
+        const int firearm = g->firearmIndex();
+        if (const auto price = FirearmPrices::Of(firearm)) {
+            g->price = *price;
+            g->priced = true;
+        } else {
+            Log::Error("GunShopPanel: gun " + std::to_string(g->id) + " (\"" + g->weapon +
+                       "\") has no firearm price; it cannot be bought");
+            g->priced = false;
+        }
+    }
 }
 
 bool GunShopPanel::Owns(const GunsItem& gun) const {
@@ -98,8 +116,8 @@ void GunShopPanel::GetGun(int id) {
     }
     const bool owned = gun.state == 1;
     if (Text* t = GunPrice.Get())
-        t->SetText(owned ? Tr("已拥有", "Owned") : std::to_string(gun.price) + Tr(" 金币", " Coins"));
-    if (Button* b = buyBtn.Get()) b->gameObject()->SetActive(!owned);
+        t->SetText(owned ? Tr("已拥有", "Owned") : gun.priced ? std::to_string(gun.price) + Tr(" 金币", " Coins") : "-");
+    if (Button* b = buyBtn.Get()) b->gameObject()->SetActive(!owned && gun.priced);
 }
 
 void GunShopPanel::BuyGun(int id) {
@@ -110,6 +128,10 @@ void GunShopPanel::BuyGun(int id) {
     GunsItem& gun = *gunsItems[size_t(id)].Get();
     if (Owns(gun)) {
         Log::Warning("GunShopPanel.BuyGun: gun " + std::to_string(id) + " is owned already; not charged again");
+        return;
+    }
+    if (!gun.priced) {
+        Log::Warning("GunShopPanel.BuyGun: gun " + std::to_string(id) + " has no price; not sold");
         return;
     }
     BrawnManager& wallet = BrawnManager::Instance();

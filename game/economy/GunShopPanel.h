@@ -55,6 +55,9 @@ public:
     // The bars in their order: damage, accuracy, fire rate, portability, bullets.
     static constexpr int kBars = 5;
 
+    // Each gun's price from the firearm price list the weapon selection reads too.
+    void PriceGuns();
+
 private:
     void SetFiller(int bar, float amount);
     Routine Fill(Ref<Image> img, float amount);

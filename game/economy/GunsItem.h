@@ -16,7 +16,8 @@ public:
     int id = 0;
     std::string name;
     std::string nameCh;
-    int price = 0;
+    int price = 0;     // as authored; the shop sets it from the firearm price list when shown
+    bool priced = true; // false when the price list has no entry for `weapon`: not for sale
     int state = 0; // 1 owned, loaded from the store when shown
     float Damage = 0, Accuracy = 0, FireRate = 0, Portablity = 0, Bullets = 0;
     std::string weapon; // "Pistol", "Ak47", "M4a1", "M4a12", "2Gun", "ShotGun"

@@ -3,15 +3,11 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SaveStore.h"
-#include "game/economy/EconomyMessages.h"
 #include "game/host/AdShow.h"
+#include "game/prizes/TipsPanel.h"
 #include "game/ui/UIManager.h"
 
 namespace ps::game {
-
-namespace {
-constexpr const char* kTipsPanel = "TipsPanel"; // the prize dialog, reached by name
-}
 
 bool PackPanel::claimed() const { return SaveStore::Current().GetInt(SavePackGetState, 0) > 0; }
 
@@ -66,10 +62,7 @@ void PackPanel::GetPackReward() {
             store.SetInt(SaveKeys::kItemTrailer7, 1);
             store.SetInt(claimKey, 1);
             store.Save();
-            if (BasePanel* tips = UIManager::Instance().ShowPanel(kTipsPanel)) {
-                EconomyMessages::ShowPrizeName.Send(*tips->gameObject(), kPrizeName);
-                EconomyMessages::ShowPrizeIcon.Send(*tips->gameObject(), icon);
-            }
+            if (TipsPanel* tips = UIManager::Instance().ShowPanel<TipsPanel>()) tips->UpdateContext(kPrizeName, icon);
             if (PackPanel* live = self.Get()) live->RefreshGetButton();
         },
         [] { AdShow::AdAlert("获得礼包奖励失败!", "Failed to obtain Package!"); });

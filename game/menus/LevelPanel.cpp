@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/SaveStore.h"
+#include "game/economy/EconomyMessages.h"
 #include "game/host/AdShow.h"
 #include "game/menus/MenuFlow.h"
 #include "game/state/BrawnManager.h"
@@ -29,6 +30,7 @@ void LevelPanel::DeclareMessages(MessageTable& t) {
     t.On("UnLocked", &LevelPanel::UnLocked);
     t.On("PagePrev", &LevelPanel::PagePrev);
     t.On("PageNext", &LevelPanel::PageNext);
+    t.On(EconomyMessages::SetUnLockingStatus, &LevelPanel::SetUnLockingStatus);
 }
 
 void LevelPanel::Init() {

@@ -6,6 +6,7 @@
 #include "engine/platform/SaveStore.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTweens.h"
+#include "game/economy/EconomyMessages.h"
 #include "game/host/AdShow.h"
 #include "game/host/ClientIde.h"
 #include "game/host/ClientIdeSystem.h"
@@ -32,10 +33,19 @@ void SetVisible(Button* b, bool on) {
 }
 } // namespace
 
+void MainPanel::DeclareMessages(MessageTable& t) {
+    t.On(EconomyMessages::ChangeCoins, &MainPanel::ChangeCoins);
+    t.On(EconomyMessages::ChangeBrawn, &MainPanel::ChangeBrawn);
+}
+
 void MainPanel::FirstRun() {
     SaveStore& store = SaveStore::Current();
     if (store.GetInt(firstValueName, 0) != 0) return;
     BrawnManager& wallet = BrawnManager::Instance();
+    // The start scene switches music and sound on at the first start; a menu reached without it (a
+    // session started on the menu) would otherwise find both switches off. A stored choice stays.
+    if (!store.HasKey(wallet.MusicPPName)) wallet.SetMusicValue(1.0f);
+    if (!store.HasKey(wallet.SoundPPName)) wallet.SetSoundValue(1.0f);
     wallet.SetBrawns(wallet.BrawnsMax);
     wallet.SetGetBrawnsTime(NowDateTimeText());
     wallet.SetLevels(1);

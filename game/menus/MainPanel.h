@@ -27,6 +27,9 @@ class MainPanel : public BasePanel {
 public:
     static constexpr std::string_view kPanelName = "MainPanel";
     static void Describe(TypeBuilder<MainPanel>& b);
+    // The shops, rewards and prizes refresh the counters by these names.
+    static void DeclareMessages(MessageTable& t);
+    PS_MESSAGES(MainPanel)
 
     Ref<Text> coins, brawns, brawnsTime;
     Ref<Button> playOneBtn, playTwoBtn, privacyBtn, moveBtn, settingBtn, coinsBtn, brawnBtn;

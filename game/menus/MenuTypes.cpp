@@ -14,6 +14,7 @@
 #include "game/menus/SelectMapMission.h"
 #include "game/menus/SelectWeapon.h"
 #include "game/menus/WinPanel.h"
+#include "game/prizes/PrizeIcons.h"
 
 namespace ps::game {
 
@@ -37,6 +38,7 @@ void RegisterMenuTypes() {
 
     // Icons are sprites that panel files name: drawn before any file is read.
     RegisterMenuIcons();
+    RegisterPrizeIcons(); // the skin shops' entrances
 }
 
 } // namespace ps::game

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/SaveStore.h"
 #include "engine/ui/Button.h"
+#include "game/economy/EconomyMessages.h"
 #include "game/host/AdShow.h"
 #include "game/menus/MenuFlow.h"
 #include "game/menus/SelectCards.h"
@@ -26,6 +27,7 @@ void SelectMap::DeclareMessages(MessageTable& t) {
     t.On("prevClick", &SelectMap::prevClick);
     t.On("playClick", &SelectMap::playClick);
     t.On("backClick", &SelectMap::backClick);
+    t.On(EconomyMessages::ChangeCoins, &SelectMap::ChangeCoins);
 }
 
 void SelectMap::OnFirstActivate() {

@@ -2,6 +2,7 @@
 // The endless map choice: six maps paged one at a time ("Canvas/Group1/GroupMap", by index), maps 3
 // to 5 bought with coins (a map card: lock icon at child 0, price text at child 1). Playing a map
 // costs a brawn and loads its endless scene; a locked map only shows the toast for 2 s.
+// It sits on "Canvas", where the coin offer refreshes its coins.
 #include <array>
 #include <string>
 

@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/SaveStore.h"
 #include "engine/ui/Button.h"
+#include "game/economy/EconomyMessages.h"
+#include "game/economy/FirearmPrices.h"
 #include "game/menus/MenuFlow.h"
 #include "game/menus/SelectCards.h"
 #include "game/state/BrawnManager.h"
@@ -23,6 +25,7 @@ constexpr int kPriceTag = 1, kOwnedMark = 3;
 void SelectWeapon::DeclareMessages(MessageTable& t) {
     t.On("clickPlay", &SelectWeapon::clickPlay);
     t.On("clickBack", &SelectWeapon::clickBack);
+    t.On(EconomyMessages::ChangeCoins, &SelectWeapon::ChangeCoins);
 }
 
 void SelectWeapon::OnFirstActivate() {
@@ -44,12 +47,20 @@ void SelectWeapon::OnFirstActivate() {
         if (arr[size_t(k)]) continue;
         SceneObject* card = Child(holder, k);
         Text* priceText = SelectCards::TextOf(Child(Child(card, kPriceTag), 0));
-        const auto price = SelectCards::ParsePrice(priceText ? priceText->text : "");
-        if (!price) {
+        // The price list is what a gun costs (the gun shop sells from it too); the card shows it. A
+        // card whose text is damaged stays unbuyable rather than free.
+        const auto shown = SelectCards::ParsePrice(priceText ? priceText->text : "");
+        if (!shown) {
             Log::Error("SelectWeapon: card " + std::to_string(k) + " has no whole-number price (\"" +
                        (priceText ? priceText->text : "") + "\"); it cannot be bought");
             continue;
         }
+        const auto price = FirearmPrices::Of(k);
+        if (!price) {
+            Log::Error("SelectWeapon: firearm " + std::to_string(k) + " has no price in the price list; it cannot be bought");
+            continue;
+        }
+        if (*shown != *price) priceText->SetText(std::to_string(*price));
         Button* b = card ? card->GetComponent<Button>() : nullptr;
         if (!b) Log::Error("SelectWeapon: card " + std::to_string(k) + " has no button");
         listeners_.Click(b, [this, p = *price, k] {

@@ -1,7 +1,8 @@
 #pragma once
 // The weapon choice: the six firearms on cards ("Canvas/Panel/Image/Image", by firearm index), which
-// are owned (the pistol always), and coins for the others. A card: price tag at child 1 (its child 0
-// the price text), owned mark at child 3. Then on to the map choice of the mode.
+// are owned (the pistol always), and coins for the others at the firearm price list's prices (the gun
+// shop's too). A card: price tag at child 1 (its child 0 the price text), owned mark at child 3. Then
+// on to the map choice of the mode. It sits on "Canvas", where the coin offer refreshes its coins.
 #include <array>
 
 #include "engine/content/TypeFwd.h"

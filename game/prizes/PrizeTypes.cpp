@@ -8,6 +8,7 @@
 #include "game/prizes/GirdItem.h"
 #include "game/prizes/GirdPanel.h"
 #include "game/prizes/ImageManage.h"
+#include "game/prizes/PrizeIcons.h"
 #include "game/prizes/RainAnime.h"
 #include "game/prizes/TipsPanel.h"
 #include "game/prizes/TurnPanel.h"
@@ -28,6 +29,7 @@ void RegisterPrizeTypes() {
     registry.Register<RainAnime>("RainAnime");
     registry.Register<FDPanel>("FDPanel");
     registry.Register<FDYPanel>("FDYPanel");
+    RegisterPrizeIcons(); // sprites the panel files name: drawn before any file is read
 }
 
 } // namespace ps::game

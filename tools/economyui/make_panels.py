@@ -176,14 +176,15 @@ write("PackPanel", panel("PackPanel", {"closeBtn": ref(D + "Close"), "getPackBtn
 
 # ---- the gun shop --------------------------------------------------------------------------------
 
-# The six firearms of a level (the knife aside), the pistol free; prices are the weapon selection's.
+# The six firearms of a level (the knife aside), the pistol free. The prices written here are only the
+# authored defaults: the shop prices every gun from resources/Data/FirearmPrices, as the weapon selection does.
 GUNS = [
     ("Pistol", "手枪", "Pistol", 0, (0.30, 0.70, 0.45, 1.00, 0.40)),
     ("Ak47", "AK47突击步枪", "AK47 rifle", 800, (0.70, 0.55, 0.75, 0.55, 0.60)),
     ("M4a1", "M4A1赤龙", "M4A1 Red Dragon", 1500, (0.75, 0.70, 0.80, 0.50, 0.60)),
-    ("M4a12", "M4A1暗金", "M4A1 Dark Gold", 2500, (0.85, 0.90, 0.70, 0.45, 0.70)),
-    ("2Gun", "双持手枪", "Twin guns", 3500, (0.60, 0.50, 1.00, 0.80, 0.90)),
-    ("ShotGun", "火箭霰弹枪", "Rocket shotgun", 5000, (1.00, 0.35, 0.25, 0.30, 0.20)),
+    ("M4a12", "M4A1暗金", "M4A1 Dark Gold", 2000, (0.85, 0.90, 0.70, 0.45, 0.70)),
+    ("2Gun", "双持手枪", "Twin guns", 2500, (0.60, 0.50, 1.00, 0.80, 0.90)),
+    ("ShotGun", "火箭霰弹枪", "Rocket shotgun", 3500, (1.00, 0.35, 0.25, 0.30, 0.20)),
 ]
 STATS = [("damageBar", "伤害", "Damage"), ("accuracyBar", "精准", "Accuracy"), ("fireRateBar", "射速", "Fire rate"),
          ("portablityBar", "便携", "Portability"), ("bulletsBar", "弹量", "Bullets")]

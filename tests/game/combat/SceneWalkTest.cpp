@@ -18,6 +18,7 @@
 #include "engine/platform/HostBridge.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "game/economy/EconomyTypes.h"
 #include "game/combat/CombatTypes.h"
 #include "engine/nav/NavTypes.h"
 #include "game/enemies/EnemyTypes.h"
@@ -56,6 +57,7 @@ protected:
         RegisterNavTypes();   // the level pool holds the enemies
         RegisterEnemyTypes();
         RegisterMenuTypes();  // the level's classic canvas
+        RegisterEconomyTypes(); // the outfit the player wears
         RegisterHostTypes();
         HostBridge::SetCurrent(&host);
         world.AddSystem<ContentSystem>();

@@ -11,6 +11,7 @@
 #include "game/combat/Firearm.h"
 #include "game/combat/Grenade.h"
 #include "game/combat/Knife.h"
+#include "game/economy/EconomyTypes.h"
 #include "tests/game/combat/PoolFixture.h"
 
 namespace ps::game::test {
@@ -20,6 +21,10 @@ constexpr const char* kRig = "Player/MainCamera/WeaponAnim/Rig/";
 
 class WeaponPrefabTest : public PoolFixture {
 protected:
+    void SetUp() override {
+        PoolFixture::SetUp();
+        RegisterEconomyTypes(); // the outfit on the player
+    }
     SceneObject* Weapon(const std::string& name) {
         if (!world.Find("Player")) {
             Resources::Instantiate("Prefabs/LevelCanvas"); // the HUD first, as in a level scene

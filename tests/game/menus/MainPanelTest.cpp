@@ -92,7 +92,7 @@ TEST_F(MainPanelTest, ChannelAnswersSwitchTheButtonsThenTheEntrancesAndExtraFlag
     // The base panel's inset request, then the two of Init, then the one of ChangeBrawn.
     EXPECT_EQ(host.CountSent("onChannelInfo"), 4);
     const size_t entrances = panel->sceneEntrance.size();
-    ASSERT_EQ(entrances, 8u);
+    ASSERT_EQ(entrances, 10u);
     host.Answer("callChannel", ChannelJson(0)); // the inset
     host.Answer("callChannel", ChannelWithEntrances({}, false, true));
     EXPECT_FALSE(panel->moveBtn->gameObject()->activeSelf());
@@ -108,8 +108,9 @@ TEST_F(MainPanelTest, ChannelAnswersSwitchTheButtonsThenTheEntrancesAndExtraFlag
 
 TEST_F(MainPanelTest, EntrancesOpenTheirPanelsByNameInTheAuthoredOrder) {
     MainPanel* panel = Show();
-    const std::vector<std::string> order = {"ShopPanel", "GunShopPanel", "SignPanel",  "PackPanel",
-                                            "TurnPanel", "GirdPanel",    "DrawPanel", "SidebarPanel"};
+    const std::vector<std::string> order = {"ShopPanel", "GunShopPanel", "SignPanel",     "PackPanel",
+                                            "TurnPanel", "GirdPanel",    "DrawPanel",     "SidebarPanel",
+                                            "SkinShopPanel", "UnlockSkinShopPanel"};
     EXPECT_EQ(panel->entrancePanels, order);
     for (size_t i = 0; i < order.size(); ++i) {
         panel->sceneEntrance[i]->GetComponent<Button>()->Press();

@@ -92,7 +92,7 @@ TEST_F(SelectionTest, TheWeaponScreenLeadsToTheMapChoiceOfTheMode) {
     for (bool mission : {true, false}) {
         Static::isMissionMode = mission;
         Enter("selectweapon");
-        world.Find("SelectWeapon")->GetComponent<SelectWeapon>()->clickPlay();
+        world.Find("Canvas")->GetComponent<SelectWeapon>()->clickPlay();
         EXPECT_EQ(Static::sceneName, mission ? "selectmapmission" : "selectmap");
         host.Answer("callImgArr", "2_Qvr_");
         Step(3.5f);
@@ -103,7 +103,7 @@ TEST_F(SelectionTest, TheWeaponScreenLeadsToTheMapChoiceOfTheMode) {
 TEST_F(SelectionTest, EndlessMapsPageWithoutWrappingAndBoughtMapsAreFree) {
     wallet().SetCoins(1500);
     Enter("selectmap");
-    SelectMap* screen = world.Find("SelectMap")->GetComponent<SelectMap>();
+    SelectMap* screen = world.Find("Canvas")->GetComponent<SelectMap>();
     EXPECT_EQ(screen->currentIndex, 0);
     EXPECT_EQ(TextAt("Canvas/Group1/Group1Text"), "HmoTwn");
     screen->prevClick();
@@ -135,7 +135,7 @@ TEST_F(SelectionTest, ALockedEndlessMapShowsTheToastForTwoSecondsAndCostsNothing
     wallet().SetBrawns(4);
     store->SetInt(SaveKeys::kCurrentIndexEndLessMode, 4);
     Enter("selectmap");
-    SelectMap* screen = world.Find("SelectMap")->GetComponent<SelectMap>();
+    SelectMap* screen = world.Find("Canvas")->GetComponent<SelectMap>();
     screen->playClick();
     EXPECT_TRUE(Active("Canvas/Toast"));
     EXPECT_EQ(TextAt("Canvas/Toast"), "This Map is Locked !!!");
@@ -150,7 +150,7 @@ TEST_F(SelectionTest, ALockedEndlessMapShowsTheToastForTwoSecondsAndCostsNothing
 TEST_F(SelectionTest, PlayingAMapOrALevelWithNoBrawnOpensOnlyTheBrawnPanel) {
     wallet().SetBrawns(0);
     Enter("selectmap");
-    world.Find("SelectMap")->GetComponent<SelectMap>()->playClick();
+    world.Find("Canvas")->GetComponent<SelectMap>()->playClick();
     EXPECT_TRUE(log.Contains("show BrawnPanel"));
     EXPECT_EQ(Static::sceneName, "scene01b") << "the destination is set all the same";
     EXPECT_EQ(store->GetInt(SaveKeys::kCurrentIndexEndLessMode, -1), 0);
