@@ -4,6 +4,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
+#include "game/hudlayout/PlaySettings.h"
 #include "engine/core/World.h"
 #include "engine/platform/SaveStore.h"
 #include "game/menus/ClassicFlow.h"
@@ -82,6 +83,7 @@ void CanvasMenu::setSensitivy() {
     SaveStore& store = SaveStore::Current();
     store.SetFloat(SaveKeys::kSensitivity, Static::sensitivity);
     store.Save();
+    PlaySettings::ReloadCurrent(); // a running level turns at the new rate at once
 }
 
 void CanvasMenu::showQuitDialog() { SelectCards::SetActive(quitDlg_.Get(), true); }
