@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/nav/NavBakeLog.h"
 #include "engine/nav/NavInternal.h"
 
 namespace ps::nav {
@@ -20,8 +21,10 @@ public:
 
 protected:
     void doLog(const rcLogCategory category, const char* msg, const int len) override {
-        if (category == RC_LOG_ERROR) Log::Error("navigation bake: " + std::string(msg, size_t(std::max(len, 0))));
-        else if (category == RC_LOG_WARNING) Log::Warning("navigation bake: " + std::string(msg, size_t(std::max(len, 0))));
+        const BakeMessageKind kind = category == RC_LOG_ERROR     ? BakeMessageKind::Error
+                                     : category == RC_LOG_WARNING ? BakeMessageKind::Warning
+                                                                  : BakeMessageKind::Progress;
+        WriteBakeLog(kind, std::string_view(msg, size_t(std::max(len, 0))));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
@@ -11,16 +12,25 @@
 namespace ps::game {
 
 namespace {
-constexpr float kBlastReach = 1;
 
-// The hit on the player's body is a hand's breadth from his eyes, where a splash would hide the
-// view: it bursts further out on the side the shot came from, low in the view.
-Vec3 OutOfTheEyes(const Vec3& at, const SceneObject& player) {
-    const Vec3 centre = player.transform().position();
-    Vec3 out(at.x - centre.x, 0, at.z - centre.z);
-    if (glm::dot(out, out) < 1e-8f) return at;
-    return centre + glm::normalize(out) * 1.3f + Vec3(0, -0.4f, 0);
+constexpr float kBlastReach = 1;
+// How far past the first-person camera, along the shot, a splash on the player is put: farther
+// than the splash spreads in its life, so none of it bursts in front of the lens.
+constexpr float kSplashPastCamera = 3;
+
+// Where the blood of a shot that hit the player goes: on along the shot's flight, out of the
+// player's back and behind the camera. At the hit point itself the cloud would fill the view,
+// and the player sees a hit on the HUD already.
+Vec3 PlayerSplashPoint(const World& world, const Vec3& at, const Collision& c, const SceneObject& player) {
+    Vec3 flight = -c.relativeVelocity; // the bullet's velocity against the player's
+    if (glm::dot(flight, flight) < 1e-8f) return at;
+    flight = glm::normalize(flight);
+    const SceneObject* cam = world.FindWithTag("MainCamera");
+    const Vec3 eye = cam ? cam->transform().position() : player.transform().position();
+    const float past = glm::dot(at - eye, flight);
+    return past < kSplashPastCamera ? at + flight * (kSplashPastCamera - past) : at;
 }
+
 } // namespace
 
 void BulletEnemy::Describe(TypeBuilder<BulletEnemy>& b) { b.Inherit<MyBullet>(); }
@@ -46,7 +56,7 @@ void BulletEnemy::Hit(const Collision& c) {
     const bool player = target->CompareTag("Player");
     if (SceneObject* effect = ObjectPooler::Take(player ? "Blood" : "Smoke")) {
         effect->SetActive(true);
-        effect->transform().SetPositionAndRotation(player ? OutOfTheEyes(at, *target) : at, turn);
+        effect->transform().SetPositionAndRotation(player ? PlayerSplashPoint(world(), at, c, *target) : at, turn);
     }
     CombatMessages::damage.Send(*target, damage);
 }

@@ -9,6 +9,7 @@
 #include "game/combat/AmmoOffer.h"
 #include "game/combat/CNController.h"
 #include "game/combat/CNMouseLook.h"
+#include "game/combat/CombatLayers.h"
 #include "game/combat/CombatMessages.h"
 #include "game/combat/HudFind.h"
 #include "game/combat/ObjectPooler.h"
@@ -126,7 +127,7 @@ Vec3 Firearm::Spread(float spread, const Transform* turn) const {
 
 Vec3 Firearm::AimCorrected(const Vec3& origin, const Vec3& dir) const {
     RaycastHit hit;
-    if (Physics::Raycast(origin, dir, kAimRange, hit, uint32_t(layerMask)) && hit.distance > 1e-4f)
+    if (Physics::Raycast(origin, dir, kAimRange, hit, RayMask(layerMask)) && hit.distance > 1e-4f)
         return glm::normalize(hit.point - origin);
     return dir;
 }

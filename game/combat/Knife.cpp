@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "game/combat/CNController.h"
+#include "game/combat/CombatLayers.h"
 #include "game/combat/CombatMessages.h"
 #include "game/combat/HudFind.h"
 #include "game/combat/ObjectPooler.h"
@@ -89,7 +90,7 @@ Routine Knife::Hit() {
     SceneObject* cam = world().FindWithTag("MainCamera");
     const Transform& from = cam ? cam->transform() : transform();
     RaycastHit hit;
-    if (Physics::Raycast(from.position(), from.forward(), kRayLength, hit, uint32_t(layerMask)) && hit.object &&
+    if (Physics::Raycast(from.position(), from.forward(), kRayLength, hit, RayMask(layerMask)) && hit.object &&
         hit.distance < meleeAttackRange) {
         const char* effect = hit.object->CompareTag("Terrain") ? "Smoke" : hit.object->CompareTag("Enemy") ? "Blood" : nullptr;
         if (effect)

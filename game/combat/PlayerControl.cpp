@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "game/combat/CombatLayers.h"
 
 namespace ps::game {
 
@@ -29,7 +30,7 @@ void PlayerControl::Tick() {
     // Follow the ground just ahead; no ground at all counts as height 0.
     rayOrigin = t.position() + t.forward() * 2.0f;
     RaycastHit hit;
-    float ground = Physics::Raycast(rayOrigin, -kUp, kMaxRayDistance, hit) ? hit.point.y : 0;
+    float ground = Physics::Raycast(rayOrigin, -kUp, kMaxRayDistance, hit, kAimMask) ? hit.point.y : 0;
     dirY = {0, ground - t.position().y, 0};
     mover->Move(dirY);
 }

@@ -3,12 +3,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
+#include "game/combat/CombatLayers.h"
 
 namespace ps::game {
 
 bool TagAlongRay(const Vec3& origin, const Vec3& direction, float range, std::string& tag) {
     RaycastHit hit;
-    if (!Physics::Raycast(origin, direction, range, hit)) return false;
+    if (!Physics::Raycast(origin, direction, range, hit, kAimMask)) return false;
     tag = hit.object ? hit.object->tag() : std::string();
     return true;
 }

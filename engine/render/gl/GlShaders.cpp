@@ -164,11 +164,14 @@ in vec3 aPos;
 in vec2 aUv;
 in vec4 aColor;
 in float aKind;
+in float aSoft;
 out vec2 vUv;
 out vec4 vColor;
-out float vKind;
+flat out float vKind; // not interpolated: the same on every fragment of a quad
+flat out float vSoft;
 out float vDist;
 void main() {
+    vSoft = aSoft;
     vUv = aUv;
     vColor = aColor;
     vKind = aKind;
@@ -180,15 +183,22 @@ void main() {
 const char* const kEffectsFragment = R"(
 uniform vec3 uFogColor;
 uniform vec3 uFog;
+uniform sampler2D uDepth;  // the view's depth, the viewport at its lower left
+uniform vec4 uViewport;    // x, y of the viewport; 1 / texture width, height
+uniform vec2 uProj;        // projection [2][2] times [2][3], [3][2]
+uniform float uSoft;       // 1: fade in front of the eye, 2: and against the depth
 in vec2 vUv;
 in vec4 vColor;
-in float vKind;
+flat in float vKind;
+flat in float vSoft;
 in float vDist;
 layout(location = 0) out vec4 fragColor;
 void main() {
-    float k = vKind;
-    bool additive = k >= 10.0;
-    int kind = int((additive ? k - 10.0 : k) + 0.5);
+    // Rounded, never compared exactly: a kind of 10.0 that arrived as 9.99999 drew additive
+    // puffs as alpha-blended ribbons, hard-edged rectangles.
+    int code = int(floor(vKind + 0.5));
+    bool additive = code >= 10;
+    int kind = additive ? code - 10 : code;
     float r = length(vUv);
     float a;
     if (kind == 0) { a = 1.0 - smoothstep(0.0, 1.0, r); a *= a; }           // soft puff
@@ -199,6 +209,14 @@ void main() {
         a = clamp(rays + (1.0 - smoothstep(0.0, 0.6, r)), 0.0, 1.0);
     } else { a = 1.0 - smoothstep(0.4, 1.0, abs(vUv.y)); }                 // ribbon, soft edges
     a *= vColor.a;
+    // Soft where the effect meets the world behind it, and right in front of the eye.
+    float eyeDist = uProj.y / (gl_FragCoord.z * 2.0 - 1.0 - uProj.x);
+    if (uSoft > 0.5) a *= smoothstep(0.15, 0.6, eyeDist);
+    if (uSoft > 1.5) {
+        vec2 at = (gl_FragCoord.xy - uViewport.xy) * uViewport.zw;
+        float sceneDist = uProj.y / (texture(uDepth, at).r * 2.0 - 1.0 - uProj.x);
+        a *= smoothstep(0.0, vSoft, sceneDist - eyeDist);
+    }
     vec3 c = vColor.rgb;
     float f = uFog.z > 0.5 ? clamp((vDist - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
     if (additive) {

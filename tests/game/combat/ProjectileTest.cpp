@@ -130,6 +130,37 @@ TEST_F(ProjectileTest, EnemyShots) {
     EXPECT_EQ(ActiveWithTag("Explosion"), 1);
 }
 
+TEST_F(ProjectileTest, AShotOnThePlayerSplashesOnPastTheCamera) {
+    // The camera at (0, 1.7, 0) looks along +z. Blood where the shot hit would burst around the
+    // lens; it goes on along the shot, at least 3 units past the camera.
+    struct Case {
+        const char* from;
+        Vec3 at, flight;
+        bool inView;
+    } cases[] = {
+        {"ahead", {0, 1.3f, 5}, {0, 0, -1}, false},
+        {"behind", {0, 1.3f, -5}, {0, 0, 1}, true},
+        {"the left", {-5, 1.3f, 0}, {1, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        const int hp = controller->hp;
+        Launch("BulletEnemy", c.at, c.flight * 3000.0f);
+        Tick(15);
+        ASSERT_EQ(controller->hp, hp - 10);
+        ASSERT_EQ(ActiveWithTag("Blood"), 1);
+        SceneObject* blood = nullptr;
+        for (SceneObject* b : world.FindAllWithTag("Blood"))
+            if (b->activeInHierarchy()) blood = b;
+        const Vec3 eye = camera->transform().position();
+        const Vec3 to = blood->transform().position() - eye;
+        EXPECT_GE(glm::dot(to, c.flight), 2.95f);
+        EXPECT_EQ(glm::dot(to, camera->transform().forward()) > 1, c.inView);
+        blood->SetActive(false);
+        Tick();
+    }
+}
+
 TEST_F(ProjectileTest, AReusedCopyLivesItsFullTime) {
     SceneObject* bullet = Launch("Bullet", {0, 40, 0}, {0, 0, 0});
     const float life = bullet->GetComponent<MyBullet>()->LifeTime; // 1.5 s

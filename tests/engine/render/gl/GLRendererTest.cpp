@@ -167,6 +167,74 @@ TEST_F(GLRendererTest, EffectsFaceTheCameraAndBlend) {
     EXPECT_EQ(renderer_->stats().billboards, 2u);
 }
 
+TEST_F(GLRendererTest, RoundEffectsLeaveTheCornersOfTheirQuadsClear) {
+    // Puffs, dots and flashes in either blend: the centre shows the effect, the corners of its
+    // quad show the sky untouched, so a cloud of them never shows a rectangle.
+    struct Case {
+        BillboardShape shape;
+        BlendMode blend;
+    } cases[] = {
+        {BillboardShape::SoftDisc, BlendMode::Alpha}, {BillboardShape::SoftDisc, BlendMode::Additive},
+        {BillboardShape::Disc, BlendMode::Alpha},     {BillboardShape::Disc, BlendMode::Additive},
+        {BillboardShape::Star, BlendMode::Additive},
+    };
+    // Off the centre and at several distances too: the shape code must reach every fragment
+    // whole, wherever the quad lies on the screen.
+    const Vec4 places[] = {{0, 0, 6, 3}, {-2.3f, 0.7f, 9, 2.2f}, {3.1f, -1.3f, 12.5f, 1.7f}, {1.7f, 1.1f, 7.3f, 2.9f}};
+    for (const Vec4& place : places)
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.shape) * 10 + int(c.blend));
+        world.Frame(1 / 60.0f);
+        Billboard b;
+        b.position = Vec3(place);
+        b.size = {place.w, place.w};
+        b.color = Color(1, 0.5f, 0, 1);
+        b.shape = c.shape;
+        b.blend = c.blend;
+        world.GetSystem<RenderSystem>()->queue().AddBillboard(b);
+        renderer_->Render(world, ui);
+        int w, h;
+        ASSERT_TRUE(window_->ReadPixels(pixels, w, h));
+        const Vec3 centre = cam->WorldToScreen(b.position);
+        EXPECT_GT(At(int(centre.x), int(centre.y)).r, 0.5f) << "the centre";
+        // Just inside each corner of the quad.
+        for (Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+            const Vec3 p = cam->WorldToScreen(b.position + Vec3(corner * (place.w * 0.47f), 0));
+            ExpectColor(At(int(p.x), int(p.y)), Color(0, 0, 1), "a corner");
+        }
+    }
+}
+
+TEST_F(GLRendererTest, APuffFadesWhereItMeetsASurface) {
+    // A puff well in front of a wall shows; the same puff 5 cm in front of the wall fades into it
+    // instead of showing the straight line where its quad cuts the wall.
+    UnlitBox({0, 0, 10}, {8, 8, 1}, Color(0, 1, 0, 1)); // its face at z = 9.5
+    struct Case {
+        float z;
+        bool shows;
+    } cases[] = {{7, true}, {9.45f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.z);
+        world.Frame(1 / 60.0f);
+        Billboard b;
+        b.position = {0, 0, c.z};
+        b.size = {2, 2};
+        b.color = Color(1, 0, 0, 1);
+        world.GetSystem<RenderSystem>()->queue().AddBillboard(b);
+        renderer_->Render(world, ui);
+        int w, h;
+        ASSERT_TRUE(window_->ReadPixels(pixels, w, h));
+        const Vec3 p = cam->WorldToScreen(b.position);
+        const Color got = At(int(p.x), int(p.y));
+        if (c.shows) {
+            EXPECT_GT(got.r, 0.8f);
+        } else {
+            EXPECT_LT(got.r, 0.1f);
+            EXPECT_GT(got.g, 0.9f);
+        }
+    }
+}
+
 TEST_F(GLRendererTest, UiQuadsRoundCornersAndClip) {
     UiQuad q;
     q.rect = {20, 20, 100, 60};
