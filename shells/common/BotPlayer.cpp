@@ -115,6 +115,7 @@ void BotPlayer::BeforeFrame(float dt) {
         SceneObject* player = world.FindWithTag("Player");
         inLevel_ = player != nullptr;
         outcomeSeen_ = false;
+        levelLabel_.clear();
         if (inLevel_) summary_.LevelStarted(scene_);
     }
     WatchLevelOutcome(world);
@@ -138,8 +139,29 @@ void BotPlayer::AfterFrame(float, double wallSeconds) {
 }
 
 void BotPlayer::WatchLevelOutcome(World& world) {
-    if (!inLevel_ || outcomeSeen_) return;
-    if (world.Find(kWin)) {
+    if (!inLevel_) return;
+    // Endless: the level label rising is a level won, and the next one begins.
+    const std::string level = TextAt(world, "TextLevel");
+    if (!level.empty() && level != levelLabel_) {
+        if (!levelLabel_.empty() && !outcomeSeen_ && mode_ == "endless") {
+            summary_.LevelWon();
+            summary_.LevelStarted(scene_);
+            grenadeCooldown_ = 5;
+        }
+        levelLabel_ = level;
+    }
+    if (outcomeSeen_) return;
+    // A mission: every enemy of the level down ("Killed : 6/6"), or the win panel.
+    const std::string kills = TextAt(world, "TextEnemy");
+    const auto slash = kills.rfind('/');
+    bool allDown = false;
+    if (slash != std::string::npos && mode_ == "mission") {
+        size_t k = slash;
+        while (k > 0 && std::isdigit(static_cast<unsigned char>(kills[k - 1]))) --k;
+        const int killed = std::atoi(kills.c_str() + k), total = std::atoi(kills.c_str() + slash + 1);
+        allDown = k < slash && total > 0 && killed >= total;
+    }
+    if (world.Find(kWin) || allDown) {
         outcomeSeen_ = true;
         summary_.LevelWon();
     } else if (world.Find(kLost)) {
@@ -298,17 +320,23 @@ void BotPlayer::Walk(const Vec3& from, const Vec3& to, float stopAt, float dt) {
     if (stuckClock_ > 1.5f) {
         const bool wanted = glm::length(lastMove_) > 0.3f;
         if (wanted && glm::length(from - stuckFrom_) < 0.5f && jumpCooldown_ <= 0) {
+            // Jump, and step aside for a moment: one side, chosen once, the other one next time
+            // it sticks at the same place; a longer step back when it keeps sticking.
             Tap(kJump);
             jumpCooldown_ = 2.0f;
-            sidestep_ = 0.8f;
+            ++stuckCount_;
+            sidestep_ = 0.6f + 0.3f * float(std::min(stuckCount_, 4));
+            sideSign_ = std::uniform_int_distribution<int>(0, 1)(rng_) ? 1.f : -1.f;
             path_.clear();
+        } else if (glm::length(from - stuckFrom_) > 2.0f) {
+            stuckCount_ = 0;
         }
         stuckFrom_ = from;
         stuckClock_ = 0;
     }
     if (sidestep_ > 0) {
         sidestep_ -= dt;
-        move = {std::uniform_int_distribution<int>(0, 1)(rng_) ? 1.f : -1.f, 0.3f};
+        move = {sideSign_, stuckCount_ > 2 ? -0.5f : 0.2f};
     }
     if (move != lastMove_ && hooks_.stick) hooks_.stick("Move", move.x, move.y, why);
     lastMove_ = move;
@@ -372,32 +400,23 @@ void BotPlayer::InLevel(float dt, SceneObject& player) {
     }
     targetSeen_ = t.visible ? targetSeen_ + dt : 0;
     const bool turned = Aim(eye, t.aim, dt);
-    const bool onTarget = turned && t.visible && CrosshairOn(eye, *t.object);
+    // It fires where it believes the target is (its aim error included); whether the weapons' ray
+    // really meets the target is what the summary counts as a hit.
+    const bool onTarget = turned && t.visible;
+    const bool onBody = onTarget && CrosshairOn(eye, *t.object);
     if (Grenades(hand, t, turned && t.visible, dt)) {
         activity_ = "grenade";
         Walk(feet, feet, 1e9f, dt);
         return;
     }
     const bool hurt = HealthShare(world) < skill_.lowHealth;
-    static float traceClock = 0;
-    traceClock += dt;
-    if (std::getenv("PS_BOT_TRACE") && traceClock > 0.5f) {
-        traceClock = 0;
-        const Vec3 fwd = Camera::main()->owner()->transform().forward();
-        const Vec3 to = t.aim - eye;
-        Log::Info("bottrace " + activity_ + " " + KindOf(*t.object) + " d=" + std::to_string(t.distance) +
-                  " vis=" + std::to_string(t.visible) + " turned=" + std::to_string(turned) + " on=" +
-                  std::to_string(onTarget) + " yawerr=" + std::to_string(Wrap(Yaw(to) - Yaw(fwd))) + " pitcherr=" +
-                  std::to_string(Pitch(to) - Pitch(fwd)) + " hp=" + TextAt(world, kHealth) + " ammo=" +
-                  TextAt(world, kAmmo) + " tpf=" + std::to_string(turnPerFrame_) + " group=" + std::to_string(t.group));
-    }
     const bool reloading = firearm && mag == 0 && reserve > 0;
     coverClock_ -= dt;
     if ((hurt || reloading) && t.visible && t.distance < skill_.fightRange * 1.5f) {
         // Out of its sight: a spot behind a wall, looked for again now and then; backing off when
         // there is none. It keeps facing the enemy.
         if (!haveCover_ || coverClock_ <= 0) {
-            haveCover_ = FindCover(feet, t.aim, cover_);
+            haveCover_ = FindSpot(feet, feet, 2.5f, t.aim, true, cover_);
             coverClock_ = 2.0f;
         }
         activity_ = "cover";
@@ -412,11 +431,24 @@ void BotPlayer::InLevel(float dt, SceneObject& player) {
         activity_ = "fight";
         haveCover_ = false;
         const float range = knife ? 1.0f : t.visible ? skill_.fightRange * 0.6f : 1.0f;
-        Walk(feet, t.object->transform().position(), range, dt);
+        const Vec3 at = t.object->transform().position();
+        // Out of sight and no way to it (a roof, a ledge): a place from where it can be seen.
+        vantageClock_ -= dt;
+        if (!t.visible && vantageClock_ <= 0) {
+            std::vector<Vec3> route;
+            NavMesh* nav = world.GetSystem<NavMesh>();
+            const bool reachable = nav && nav->baked() && nav->CalculatePath(feet, at, route) == NavPathStatus::Complete &&
+                                   !route.empty() && glm::length(route.back() - at) < 2.0f;
+            haveVantage_ = !reachable && FindSpot(feet, at, 4.0f, t.aim, false, vantage_);
+            vantageClock_ = 2.0f;
+        }
+        if (t.visible) haveVantage_ = false;
+        if (haveVantage_) Walk(feet, vantage_, 0.5f, dt);
+        else Walk(feet, at, range, dt);
     }
     // The trigger pulled on an empty magazine starts the reload (once in a while, from cover).
     const bool shoot = onTarget && targetSeen_ >= skill_.reactionSeconds && (!knife || t.distance < 2.5f);
-    Fire(shoot || (reloading && burstClock_ > 1.0f), dt, onTarget);
+    Fire(shoot || (reloading && burstClock_ > 1.0f), dt, onBody);
 }
 
 bool BotPlayer::CrosshairOn(const Vec3& eye, SceneObject& target) const {
@@ -478,18 +510,19 @@ bool BotPlayer::Grenades(const std::string& hand, const Target& t, bool onTarget
     return true;
 }
 
-bool BotPlayer::FindCover(const Vec3& feet, const Vec3& threat, Vec3& spot) {
+bool BotPlayer::FindSpot(const Vec3& feet, const Vec3& around, float step, const Vec3& threat, bool hidden,
+                         Vec3& spot) {
     NavMesh* nav = game_.world().GetSystem<NavMesh>();
     if (!nav || !nav->baked()) return false;
     const uint32_t walls = Physics::GetMask({"Terrain"});
     float best = 1e9f;
     std::vector<Vec3> route;
-    for (int ring = 1; ring <= 3; ++ring)
+    for (int ring = 1; ring <= 4; ++ring)
         for (int i = 0; i < 12; ++i) {
             const float a = float(i) / 12 * 6.2831853f;
-            const Vec3 p = feet + float(ring) * 2.5f * Vec3(std::sin(a), 0, std::cos(a));
-            // Hidden: a wall between the threat's chest and a head at that spot.
-            if (!Physics::Linecast(threat, p + Vec3(0, 1.5f, 0), walls, false)) continue;
+            const Vec3 p = around + float(ring) * step * Vec3(std::sin(a), 0, std::cos(a));
+            // Hidden: a wall between the threat's chest and a head at that spot; in view: none.
+            if (Physics::Linecast(threat, p + Vec3(0, 1.5f, 0), walls, false) != hidden) continue;
             route.clear();
             if (nav->CalculatePath(feet, p, route) != NavPathStatus::Complete || route.empty()) continue;
             const Vec3 end = route.back();

@@ -56,8 +56,9 @@ private:
     // Turns the look stick toward `aim`; true when the crosshair is on it within the skill's error.
     bool Aim(const Vec3& eye, const Vec3& aim, float dt);
     void Walk(const Vec3& from, const Vec3& to, float stopAt, float dt);
-    // A spot near `feet` the target cannot see, reachable on the navigation mesh.
-    bool FindCover(const Vec3& feet, const Vec3& threat, Vec3& spot);
+    // The nearest spot on rings around `around`, reachable from `feet` on the navigation mesh,
+    // that `threat` cannot see (hidden) or can (for a shot at a target out of reach).
+    bool FindSpot(const Vec3& feet, const Vec3& around, float step, const Vec3& threat, bool hidden, Vec3& spot);
     // Whether the weapons' ray from the view centre meets `target` first.
     bool CrosshairOn(const Vec3& eye, SceneObject& target) const;
     // The weapon in hand ("" when none shows).
@@ -84,6 +85,7 @@ private:
     std::string activity_ = "idle";
     std::string scene_;
     bool inLevel_ = false, outcomeSeen_ = false;
+    std::string levelLabel_; // the HUD's "Level N": endless levels rise in one scene
 
     // Aim: the look stick's turn per frame for a full deflection, learnt as it turns.
     float turnPerFrame_ = 2.0f;
@@ -107,12 +109,17 @@ private:
     float stuckClock_ = 0;
     float jumpCooldown_ = 0;
     float sidestep_ = 0;
+    float sideSign_ = 1;
+    int stuckCount_ = 0;
     Vec2 lastMove_{0};
 
     // Cover: where it hides and for how long it stays.
     Vec3 cover_{0};
     bool haveCover_ = false;
     float coverClock_ = 0;
+    Vec3 vantage_{0};
+    bool haveVantage_ = false;
+    float vantageClock_ = 0;
 
     // Grenades: the weapon it is changing to, the taps spent on it, the throw's clock.
     std::string wantWeapon_;
