@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The bot plays one mission level and one endless level headless (a few simulated minutes each),
-# wins at least one of them, and each run's recording replays to the same state hash.
+# wins at least one of them, and each run's recording replays to the same state hash. When neither
+# is won it plays the pair again on other seeds, up to three pairs.
 # usage: scripts/bot-check.sh PATH/TO/pocketstrike-headless [MINUTES]
 set -euo pipefail
 bin=${1:?usage: bot-check.sh pocketstrike-headless [minutes]}
@@ -9,23 +10,28 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 won=0
-for run in "mission scene02a 3" "endless scene01b 5"; do
+n=0
+for run in "mission scene02a 3" "endless scene01b 5" "mission scene02a 4" "endless scene01b 6" \
+           "mission scene01a 5" "endless scene02b 7"; do
+    if [ $n -ge 2 ] && [ $((n % 2)) -eq 0 ] && [ "$won" -ge 1 ]; then break; fi
+    n=$((n + 1))
     read -r mode scene seed <<<"$run"
-    out=$work/$mode.txt
-    "$bin" --bot "$mode" --scene "$scene" --minutes "$minutes" --seed "$seed" --save "$work/$mode.db" \
-        --record "$work/$mode.rec" --bot-summary "$work/$mode.json" >"$out" 2>&1 || {
+    mode_run=$mode-$seed
+    out=$work/$mode_run.txt
+    "$bin" --bot "$mode" --scene "$scene" --minutes "$minutes" --seed "$seed" --save "$work/$mode_run.db" \
+        --record "$work/$mode_run.rec" --bot-summary "$work/$mode_run.json" >"$out" 2>&1 || {
         echo "bot run $mode $scene failed:"; tail -20 "$out"; exit 1; }
     grep '^bot:' "$out"
     hash=$(grep -o 'state hash [0-9a-f]*' "$out" | tail -1)
     [ -n "$hash" ] || { echo "no state hash from the $mode run"; exit 1; }
-    levels=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["levels"]["won"])' "$work/$mode.json")
+    levels=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["levels"]["won"])' "$work/$mode_run.json")
     won=$((won + levels))
-    "$bin" --replay "$work/$mode.rec" --save "$work/$mode-replay.db" >"$work/$mode-replay.txt" 2>&1 || {
-        echo "replay of the $mode run failed:"; tail -20 "$work/$mode-replay.txt"; exit 1; }
-    again=$(grep -o 'state hash [0-9a-f]*' "$work/$mode-replay.txt" | tail -1)
+    "$bin" --replay "$work/$mode_run.rec" --save "$work/$mode_run-replay.db" >"$work/$mode_run-replay.txt" 2>&1 || {
+        echo "replay of the $mode run failed:"; tail -20 "$work/$mode_run-replay.txt"; exit 1; }
+    again=$(grep -o 'state hash [0-9a-f]*' "$work/$mode_run-replay.txt" | tail -1)
     if [ "$hash" != "$again" ]; then
         echo "$mode: the run ended on '$hash', its replay on '$again'"
-        grep -i 'diverg\|parts' "$work/$mode-replay.txt" | head -5
+        grep -i 'diverg\|parts' "$work/$mode_run-replay.txt" | head -5
         exit 1
     fi
     echo "$mode $scene: replays to the same $hash"

@@ -7,7 +7,8 @@
 namespace ps::shell {
 
 namespace {
-constexpr float kTapPause = 0.6f; // seconds between two taps: a screen opens in between
+constexpr float kTapPause = 0.6f;  // seconds between two taps: a screen opens in between
+constexpr float kSamePause = 8.0f; // the same button again: what it asked for (a video) is still on
 }
 
 bool BotMenus::Load(const std::string& path, std::string& error) {
@@ -31,11 +32,13 @@ bool BotMenus::Load(const std::string& path, std::string& error) {
                          r.value("note", std::string())});
     }
     rules_ = std::move(rules);
+    lastTap_ = nullptr;
     return true;
 }
 
 const BotMenuRule* BotMenus::Step(World& world, ScriptHooks& hooks, const std::string& mode, float dt) {
     wait_ -= dt;
+    sinceTap_ += dt;
     if (!pendingRelease_.empty()) {
         std::string why;
         // The screen may have closed under the finger: then it is lifted where it is.
@@ -47,6 +50,8 @@ const BotMenuRule* BotMenus::Step(World& world, ScriptHooks& hooks, const std::s
         if (!r.mode.empty() && r.mode != mode) continue;
         if (!world.Find(r.when) || !world.Find(r.tap)) continue;
         if (wait_ > 0) return &r;
+        // A screen still up after its button was tapped is waiting for what the tap asked for.
+        if (&r == lastTap_ && sinceTap_ < kSamePause) return &r;
         std::string why;
         if (!hooks.pointerOnObject || !hooks.pointerOnObject(r.tap, 0, why)) {
             Log::Warning("bot: cannot tap " + r.tap + ": " + why);
@@ -56,6 +61,8 @@ const BotMenuRule* BotMenus::Step(World& world, ScriptHooks& hooks, const std::s
             pendingRelease_ = r.tap;
         }
         wait_ = kTapPause;
+        lastTap_ = &r;
+        sinceTap_ = 0;
         return &r;
     }
     return nullptr;

@@ -27,7 +27,10 @@ class BotMenus {
 public:
     // Reads the rules; false with `error` on a missing or malformed file.
     bool Load(const std::string& path, std::string& error);
-    void SetRules(std::vector<BotMenuRule> rules) { rules_ = std::move(rules); }
+    void SetRules(std::vector<BotMenuRule> rules) {
+        rules_ = std::move(rules);
+        lastTap_ = nullptr;
+    }
     // Whether a rule's screen is showing; if its pause is over, taps its button. Returns the rule
     // that matched, or nullptr.
     const BotMenuRule* Step(World& world, ScriptHooks& hooks, const std::string& mode, float dt);
@@ -36,6 +39,8 @@ public:
 private:
     std::vector<BotMenuRule> rules_;
     float wait_ = 0;
+    const BotMenuRule* lastTap_ = nullptr; // the rule tapped last, and how long ago
+    float sinceTap_ = 0;
     std::string pendingRelease_;
 };
 

@@ -409,7 +409,27 @@ void BotPlayer::InLevel(float dt, SceneObject& player) {
         Walk(feet, feet, 1e9f, dt);
         return;
     }
-    const bool hurt = HealthShare(world) < skill_.lowHealth;
+    const float health = HealthShare(world);
+    const bool hurt = health < skill_.lowHealth;
+    // Hurt and nothing on it right now: the nearest first-aid kit, if one lies about.
+    if (health < 0.6f && (!t.visible || t.distance > skill_.fightRange)) {
+        SceneObject* kit = nullptr;
+        float best = 40;
+        for (SceneObject* o : world.FindAllWithTag("Item"))
+            if (o->activeInHierarchy() && o->name().rfind("FirstAidKit", 0) == 0) {
+                const float d = glm::length(o->transform().position() - feet);
+                if (d < best) {
+                    best = d;
+                    kit = o;
+                }
+            }
+        if (kit) {
+            activity_ = "heal";
+            Walk(feet, kit->transform().position(), 0.3f, dt);
+            Fire(onTarget && targetSeen_ >= skill_.reactionSeconds, dt, onBody);
+            return;
+        }
+    }
     const bool reloading = firearm && mag == 0 && reserve > 0;
     coverClock_ -= dt;
     if ((hurt || reloading) && t.visible && t.distance < skill_.fightRange * 1.5f) {
@@ -427,6 +447,16 @@ void BotPlayer::InLevel(float dt, SceneObject& player) {
             if (hooks_.stick && lastMove_ != Vec2(0, -1)) hooks_.stick("Move", 0, -1, why);
             lastMove_ = {0, -1};
         }
+    } else if (hurt && !t.visible && !knife) {
+        // Hurt behind cover: it holds there, facing the way the enemy will come round.
+        activity_ = "cover";
+        Walk(feet, feet, 1e9f, dt);
+    } else if (t.visible && t.distance < 3.5f && !knife) {
+        // Too close (a biter): step back while firing.
+        activity_ = "fight";
+        std::string why;
+        if (hooks_.stick && lastMove_ != Vec2(0, -1)) hooks_.stick("Move", 0, -1, why);
+        lastMove_ = {0, -1};
     } else {
         activity_ = "fight";
         haveCover_ = false;
