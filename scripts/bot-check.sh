@@ -2,10 +2,13 @@
 # The bot plays one mission level and one endless level headless (a few simulated minutes each),
 # wins at least one of them, and each run's recording replays to the same state hash. When neither
 # is won it plays the pair again on other seeds, up to three pairs.
-# usage: scripts/bot-check.sh PATH/TO/pocketstrike-headless [MINUTES]
+# usage: scripts/bot-check.sh PATH/TO/pocketstrike-headless [MINUTES] [WINS]
+# (WINS: levels it must win, 1 by default; a sanitizer build plays shorter runs and checks only
+# that they replay, with WINS 0.)
 set -euo pipefail
 bin=${1:?usage: bot-check.sh pocketstrike-headless [minutes]}
 minutes=${2:-4}
+need=${3:-1}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -13,7 +16,7 @@ won=0
 n=0
 for run in "mission scene02a 3" "endless scene01b 5" "mission scene02a 4" "endless scene01b 6" \
            "mission scene01a 5" "endless scene02b 7"; do
-    if [ $n -ge 2 ] && [ $((n % 2)) -eq 0 ] && [ "$won" -ge 1 ]; then break; fi
+    if [ $n -ge 2 ] && [ $((n % 2)) -eq 0 ] && [ "$won" -ge "$need" ]; then break; fi
     n=$((n + 1))
     read -r mode scene seed <<<"$run"
     mode_run=$mode-$seed
@@ -36,8 +39,8 @@ for run in "mission scene02a 3" "endless scene01b 5" "mission scene02a 4" "endle
     fi
     echo "$mode $scene: replays to the same $hash"
 done
-if [ "$won" -lt 1 ]; then
-    echo "the bot won no level"
+if [ "$won" -lt "$need" ]; then
+    echo "the bot won $won levels, fewer than $need"
     exit 1
 fi
 echo "levels won: $won"

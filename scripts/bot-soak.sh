@@ -22,6 +22,15 @@ bad = []
 worst = s.get("frameMs", {}).get("worst", 0)
 if worst > 50: bad.append(f"a frame took {worst:.1f} ms")
 if s.get("problems"): bad.append(f"{len(s['problems'])} warning or error lines")
+settled, peak = s.get("settled"), s.get("peakAfterSettled")
+if settled and peak:
+    grew = peak["residentMiB"] - settled["residentMiB"]
+    if grew > max(8.0, 0.15 * settled["residentMiB"]):
+        bad.append(f"resident memory grew {grew:.1f} MiB after settling")
+    if peak["liveObjects"] > 1.5 * settled["liveObjects"] + 200:
+        bad.append(f"live objects rose from {settled['liveObjects']} to {peak['liveObjects']}")
+    for name, n in peak.get("pools", {}).items():
+        if n > 256: bad.append(f"pool {name} grew to {n} copies")
 print("soak:", "; ".join(bad) if bad else "clean")
 sys.exit(1 if bad else 0)
 P

@@ -135,6 +135,7 @@ void BotPlayer::BeforeFrame(float dt) {
 
 void BotPlayer::AfterFrame(float, double wallSeconds) {
     summary_.Frame(wallSeconds, game_.store());
+    summary_.Watch(game_.world(), game_.store());
     CountKills(game_.world());
 }
 

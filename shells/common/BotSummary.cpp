@@ -76,6 +76,21 @@ void BotSummary::Frame(double seconds, const SaveStore& store) {
     lastBrawns_ = brawns;
 }
 
+void BotSummary::Watch(const World& world, const SaveStore& store) {
+    if (simulated_ < nextWatch_) return;
+    nextWatch_ = simulated_ + 10;
+    if (simulated_ < kSettleSeconds) return;
+    const BotSnapshot now = Take(world, store);
+    if (!haveSettled_) {
+        settled_ = peak_ = now;
+        haveSettled_ = true;
+        return;
+    }
+    peak_.residentMiB = std::max(peak_.residentMiB, now.residentMiB);
+    peak_.liveObjects = std::max(peak_.liveObjects, now.liveObjects);
+    for (const auto& [name, n] : now.pools) peak_.pools[name] = std::max(peak_.pools[name], n);
+}
+
 void BotSummary::LevelStarted(const std::string& scene) {
     ++played_;
     ++levels_[scene];
@@ -114,6 +129,8 @@ nlohmann::json BotSummary::ToJson() const {
         {"frameMs", {{"frames", frames_.size()}, {"median", Percentile(frames_, 0.5) * 1e3},
                      {"p99", Percentile(frames_, 0.99) * 1e3}, {"worst", Percentile(frames_, 1.0) * 1e3}}},
         {"start", SnapshotJson(start_)},
+        {"settled", haveSettled_ ? SnapshotJson(settled_) : nlohmann::json()},
+        {"peakAfterSettled", haveSettled_ ? SnapshotJson(peak_) : nlohmann::json()},
         {"end", SnapshotJson(end_)},
         {"problems", problems},
     };
@@ -138,6 +155,13 @@ std::string BotSummary::ToText() const {
                        frames_.size());
     out += fmt::format("bot: resident MiB {:.1f} -> {:.1f}; live objects {} -> {}\n", start_.residentMiB,
                        end_.residentMiB, start_.liveObjects, end_.liveObjects);
+    if (haveSettled_) {
+        std::string peakPools;
+        for (const auto& [name, n] : peak_.pools) peakPools += fmt::format(" {}={}", name, n);
+        out += fmt::format("bot: after {:.0f} s: resident MiB {:.1f}, peak {:.1f}; live objects {}, peak {}; pooled copies peak{}\n",
+                           kSettleSeconds, settled_.residentMiB, peak_.residentMiB, settled_.liveObjects,
+                           peak_.liveObjects, peakPools.empty() ? std::string(" none") : peakPools);
+    }
     std::string pools;
     for (const auto& [name, n] : end_.pools) pools += fmt::format(" {}={}", name, n);
     out += "bot: pooled copies at end" + (pools.empty() ? std::string(" none") : pools) + "\n";

@@ -32,6 +32,11 @@ public:
     // After each frame: its wall time and the store's wallet (changes count as earned or spent).
     void Frame(double seconds, const SaveStore& store);
 
+    // Every ten simulated seconds: resident memory, live objects and pools. The first reading after
+    // the first three minutes is the settled one; the largest after it are the peaks.
+    void Watch(const World& world, const SaveStore& store);
+    static constexpr double kSettleSeconds = 180;
+
     void LevelStarted(const std::string& scene);
     void LevelWon();
     void LevelLost();
@@ -54,7 +59,9 @@ public:
 
 private:
     LogCapture log_;
-    BotSnapshot start_, end_;
+    BotSnapshot start_, end_, settled_, peak_;
+    bool haveSettled_ = false;
+    double nextWatch_ = 0;
     std::vector<double> frames_;
     int lastCoins_ = 0, lastBrawns_ = 0;
     long coinsEarned_ = 0, coinsSpent_ = 0, brawnsEarned_ = 0, brawnsSpent_ = 0;
