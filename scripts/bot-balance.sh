@@ -35,7 +35,7 @@ for mode in ("mission", "endless"):
         lost = [x["levels"]["lost"] for x in s]
         hours = sum(x["simulatedSeconds"] for x in s) / 3600
         coins = sum(x["coins"]["earned"] for x in s)
-        per_level = [x["levels"]["meanSeconds"] for x in s if x["levels"]["played"]]
+        per_level = [x["levels"]["meanSeconds"] for x in s if x["levels"]["won"] + x["levels"]["lost"]]
         kills = [sum(x["kills"].values()) for x in s]
         fired = sum(x["shots"]["fired"] for x in s)
         hit = sum(x["shots"]["hit"] for x in s)

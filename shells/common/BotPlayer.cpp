@@ -37,6 +37,7 @@ constexpr const char* kWeapons[] = {"Knife", "Pistol", "Ak47", "M4a1", "M4a12", 
 // bullets, pickups and the weapon models.
 constexpr uint32_t kWeaponRay = uint32_t(-7681);
 constexpr float kDeg = 3.14159265f / 180.f;
+constexpr float kHoldSeconds = 8; // the longest it waits behind cover for an enemy to come round
 
 float Yaw(const Vec3& d) { return std::atan2(d.x, d.z) / kDeg; }
 float Pitch(const Vec3& d) { return std::asin(std::clamp(d.y / std::max(glm::length(d), 1e-4f), -1.f, 1.f)) / kDeg; }
@@ -220,9 +221,17 @@ BotPlayer::Target BotPlayer::PickTarget(World& world, const Vec3& eye) const {
     const uint32_t walls = Physics::GetMask({"Terrain"});
     const std::vector<SceneObject*> enemies = Enemies(world);
     for (SceneObject* e : enemies) {
-        const Vec3 aim = Chest(*e);
+        // The chest; when a wall or a sill hides it, the head or the hips if they show.
+        const Vec3 chest = Chest(*e);
+        Vec3 aim = chest;
+        bool visible = false;
+        for (float up : {0.0f, 0.45f, -0.45f})
+            if (!Physics::Linecast(eye, chest + Vec3(0, up, 0), walls, false)) {
+                aim = chest + Vec3(0, up, 0);
+                visible = true;
+                break;
+            }
         const float d = glm::length(aim - eye);
-        const bool visible = !Physics::Linecast(eye, aim, walls, false);
         // The one that stays on target: a small bonus keeps it from flicking between two.
         const float score = d * (visible ? 1.0f : 2.5f) * (target_.Get() == e ? 0.8f : 1.0f);
         if (score < bestScore) {
@@ -391,6 +400,7 @@ void BotPlayer::InLevel(float dt, SceneObject& player) {
     if (target_.Get() != t.object) {
         target_ = Ref<SceneObject>(t.object);
         targetSeen_ = 0;
+        triedSpots_.clear();
     }
     if (!t.enemy) {
         activity_ = "walk";
@@ -400,6 +410,7 @@ void BotPlayer::InLevel(float dt, SceneObject& player) {
         return;
     }
     targetSeen_ = t.visible ? targetSeen_ + dt : 0;
+    if (t.visible && t.distance < skill_.fightRange) holdClock_ = 0;
     const bool turned = Aim(eye, t.aim, dt);
     // It fires where it believes the target is (its aim error included); whether the weapons' ray
     // really meets the target is what the summary counts as a hit.
@@ -448,9 +459,11 @@ void BotPlayer::InLevel(float dt, SceneObject& player) {
             if (hooks_.stick && lastMove_ != Vec2(0, -1)) hooks_.stick("Move", 0, -1, why);
             lastMove_ = {0, -1};
         }
-    } else if (hurt && !t.visible && !knife) {
-        // Hurt behind cover: it holds there, facing the way the enemy will come round.
+    } else if (hurt && !t.visible && !knife && holdClock_ < kHoldSeconds) {
+        // Hurt behind cover: it holds there a while, facing the way the enemy would come round
+        // (a rifleman keeping to its post does not: then it goes on).
         activity_ = "cover";
+        holdClock_ += dt;
         Walk(feet, feet, 1e9f, dt);
     } else if (t.visible && t.distance < 3.5f && !knife) {
         // Too close (a biter): step back while firing.
@@ -474,6 +487,12 @@ void BotPlayer::InLevel(float dt, SceneObject& player) {
             vantageClock_ = 2.0f;
         }
         if (t.visible) haveVantage_ = false;
+        if (haveVantage_ && glm::length(Vec2(vantage_.x - feet.x, vantage_.z - feet.z)) < 1.0f) {
+            // There and still no sight of it: that spot is no good, another one.
+            triedSpots_.push_back(vantage_);
+            haveVantage_ = false;
+            vantageClock_ = 0;
+        }
         if (haveVantage_) Walk(feet, vantage_, 0.5f, dt);
         else Walk(feet, at, range, dt);
     }
@@ -552,6 +571,10 @@ bool BotPlayer::FindSpot(const Vec3& feet, const Vec3& around, float step, const
         for (int i = 0; i < 12; ++i) {
             const float a = float(i) / 12 * 6.2831853f;
             const Vec3 p = around + float(ring) * step * Vec3(std::sin(a), 0, std::cos(a));
+            if (!hidden && std::any_of(triedSpots_.begin(), triedSpots_.end(), [&](const Vec3& q) {
+                    return glm::length(Vec2(q.x - p.x, q.z - p.z)) < 2.0f;
+                }))
+                continue; // been there: no sight from it
             // Hidden: a wall between the threat's chest and a head at that spot; in view: none.
             if (Physics::Linecast(threat, p + Vec3(0, 1.5f, 0), walls, false) != hidden) continue;
             route.clear();

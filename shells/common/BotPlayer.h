@@ -117,9 +117,11 @@ private:
     Vec3 cover_{0};
     bool haveCover_ = false;
     float coverClock_ = 0;
+    float holdClock_ = 0; // seconds held behind cover since an enemy was last close in view
     Vec3 vantage_{0};
     bool haveVantage_ = false;
     float vantageClock_ = 0;
+    std::vector<Vec3> triedSpots_; // spots from where the target could not be seen after all
 
     // Grenades: the weapon it is changing to, the taps spent on it, the throw's clock.
     std::string wantWeapon_;
