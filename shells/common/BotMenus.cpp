@@ -28,12 +28,24 @@ bool BotMenus::Load(const std::string& path, std::string& error) {
             error = path + ": every rule wants \"when\" and \"tap\" paths";
             return false;
         }
+        if (r.contains("unless") && !r["unless"].is_string()) {
+            error = path + ": \"unless\" wants a path";
+            return false;
+        }
         rules.push_back({r["when"].get<std::string>(), r["tap"].get<std::string>(), r.value("mode", std::string()),
-                         r.value("note", std::string())});
+                         r.value("unless", std::string()), r.value("note", std::string())});
     }
     rules_ = std::move(rules);
     lastTap_ = nullptr;
     return true;
+}
+
+const BotMenuRule* BotMenus::Showing(World& world, const std::string& mode) const {
+    for (const BotMenuRule& r : rules_) {
+        if (!r.mode.empty() && r.mode != mode) continue;
+        if (world.Find(r.when) && world.Find(r.tap) && (r.unless.empty() || !world.Find(r.unless))) return &r;
+    }
+    return nullptr;
 }
 
 const BotMenuRule* BotMenus::Step(World& world, ScriptHooks& hooks, const std::string& mode, float dt) {
@@ -49,6 +61,7 @@ const BotMenuRule* BotMenus::Step(World& world, ScriptHooks& hooks, const std::s
     for (const BotMenuRule& r : rules_) {
         if (!r.mode.empty() && r.mode != mode) continue;
         if (!world.Find(r.when) || !world.Find(r.tap)) continue;
+        if (!r.unless.empty() && world.Find(r.unless)) continue;
         if (wait_ > 0) return &r;
         // A screen still up after its button was tapped is waiting for what the tap asked for.
         if (&r == lastTap_ && sinceTap_ < kSamePause) return &r;

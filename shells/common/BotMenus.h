@@ -20,6 +20,7 @@ inline constexpr int kBotTapFinger = 9;
 
 struct BotMenuRule {
     std::string when, tap, mode; // mode "" for every mode
+    std::string unless;          // skipped while this object shows ("" for none): a padlock
     std::string note;            // what the rule is for, in logs
 };
 
@@ -34,6 +35,8 @@ public:
     // Whether a rule's screen is showing; if its pause is over, taps its button. Returns the rule
     // that matched, or nullptr.
     const BotMenuRule* Step(World& world, ScriptHooks& hooks, const std::string& mode, float dt);
+    // The rule whose screen and button show now (nothing is tapped), or nullptr.
+    const BotMenuRule* Showing(World& world, const std::string& mode) const;
     size_t ruleCount() const { return rules_.size(); }
 
 private:

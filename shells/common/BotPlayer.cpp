@@ -120,9 +120,15 @@ void BotPlayer::BeforeFrame(float dt) {
         if (inLevel_) summary_.LevelStarted(scene_);
     }
     WatchLevelOutcome(world);
-    // A screen over everything (menus, end panels, offers): the menu rules.
+    // A screen over everything (menus, end panels, offers): the menu rules. The fingers on the
+    // sticks and the attack button come up first, a frame before the first tap (the tap finger is
+    // the attack's).
+    if (activity_ != "menus" && menus_.Showing(world, mode_)) {
+        ReleaseAll();
+        activity_ = "menus";
+        return;
+    }
     if (menus_.Step(world, hooks_, mode_, dt)) {
-        if (activity_ != "menus") ReleaseAll();
         activity_ = "menus";
         return;
     }

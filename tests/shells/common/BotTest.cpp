@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <unistd.h>
@@ -131,4 +132,44 @@ TEST_F(BotTest, CountsAKillByTheKindTheEnemyHadWhileAlive) {
     EXPECT_EQ(kills.value("rifleman", 0), 1) << kills.dump();
     EXPECT_EQ(kills.value("zombie", 0), 1) << kills.dump();
     EXPECT_EQ(kills.size(), 2u) << kills.dump();
+}
+
+TEST_F(BotTest, MenuRulesTakeTheHighestLevelWithoutAPadlock) {
+    // Level 2 is locked at first: its rule is skipped and level 1 is tapped; with the padlock
+    // gone the same screen gives level 2.
+    World& w = game.world();
+    SceneObject* screen = w.CreateObject("BotScreen");
+    for (const char* name : {"Level1", "Level2"}) w.CreateObject(name)->transform().SetParent(&screen->transform());
+    SceneObject* lock = w.CreateObject("Lock");
+    lock->transform().SetParent(&w.Find("BotScreen/Level2")->transform());
+    BotMenus menus;
+    menus.SetRules({{"BotScreen", "BotScreen/Level2", "", "BotScreen/Level2/Lock", "level 2"},
+                    {"BotScreen", "BotScreen/Level1", "", "", "level 1"},
+                    {"BotScreen", "BotScreen/Level1", "endless", "", "endless only"}});
+    std::vector<std::string> pressed;
+    ScriptHooks hooks;
+    hooks.pointerOnObject = [&](const std::string& path, int phase, std::string&) {
+        if (phase == 0) pressed.push_back(path);
+        return true;
+    };
+    const BotMenuRule* r = menus.Step(w, hooks, "mission", 1 / 60.f);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->note, "level 1");
+    lock->SetActive(false);
+    for (int i = 0; i < 60; ++i) menus.Step(w, hooks, "mission", 1 / 60.f);
+    ASSERT_EQ(pressed.size(), 2u);
+    EXPECT_EQ(pressed[0], "BotScreen/Level1");
+    EXPECT_EQ(pressed[1], "BotScreen/Level2");
+}
+
+TEST_F(BotTest, MenuRulesWithAPadlockThatIsNoPathAreRefused) {
+    const std::string file = (dir / "menus.json").string();
+    for (const char* text : {R"({"rules": [{"when": "A", "tap": "A/B", "unless": 3}]})", R"({"rules": [{"when": "A"}]})",
+                             R"({"rules": {}})"}) {
+        std::ofstream(file) << text;
+        BotMenus menus;
+        std::string error;
+        EXPECT_FALSE(menus.Load(file, error)) << text;
+        EXPECT_NE(error.find("menus.json"), std::string::npos) << error;
+    }
 }
