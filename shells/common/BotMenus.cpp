@@ -1,5 +1,7 @@
 #include "shells/common/BotMenus.h"
 
+#include <algorithm>
+
 #include "engine/content/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -9,6 +11,7 @@ namespace ps::shell {
 namespace {
 constexpr float kTapPause = 0.6f;  // seconds between two taps: a screen opens in between
 constexpr float kSamePause = 8.0f; // the same button again: what it asked for (a video) is still on
+constexpr int kSameTries = 3;      // taps of one button on a screen that stays, before the next rule
 }
 
 bool BotMenus::Load(const std::string& path, std::string& error) {
@@ -37,6 +40,7 @@ bool BotMenus::Load(const std::string& path, std::string& error) {
     }
     rules_ = std::move(rules);
     lastTap_ = nullptr;
+    exhausted_.clear();
     return true;
 }
 
@@ -62,6 +66,9 @@ const BotMenuRule* BotMenus::Step(World& world, ScriptHooks& hooks, const std::s
         if (!r.mode.empty() && r.mode != mode) continue;
         if (!world.Find(r.when) || !world.Find(r.tap)) continue;
         if (!r.unless.empty() && world.Find(r.unless)) continue;
+        // Tapped again and again with its screen still up (a restart with no brawns left): the
+        // next rule for the screen gets its turn.
+        if (std::find(exhausted_.begin(), exhausted_.end(), &r) != exhausted_.end()) continue;
         if (wait_ > 0) return &r;
         // A screen still up after its button was tapped is waiting for what the tap asked for.
         if (&r == lastTap_ && sinceTap_ < kSamePause) return &r;
@@ -74,10 +81,16 @@ const BotMenuRule* BotMenus::Step(World& world, ScriptHooks& hooks, const std::s
             pendingRelease_ = r.tap;
         }
         wait_ = kTapPause;
+        sameTaps_ = &r == lastTap_ ? sameTaps_ + 1 : 1;
+        if (sameTaps_ >= kSameTries) exhausted_.push_back(&r);
         lastTap_ = &r;
         sinceTap_ = 0;
         return &r;
     }
+    // Nothing to tap: the screen that kept a rule busy is gone.
+    lastTap_ = nullptr;
+    sameTaps_ = 0;
+    exhausted_.clear();
     return nullptr;
 }
 

@@ -31,6 +31,7 @@ public:
     void SetRules(std::vector<BotMenuRule> rules) {
         rules_ = std::move(rules);
         lastTap_ = nullptr;
+        exhausted_.clear();
     }
     // Whether a rule's screen is showing; if its pause is over, taps its button. Returns the rule
     // that matched, or nullptr.
@@ -44,6 +45,8 @@ private:
     float wait_ = 0;
     const BotMenuRule* lastTap_ = nullptr; // the rule tapped last, and how long ago
     float sinceTap_ = 0;
+    int sameTaps_ = 0; // taps of lastTap_ in a row
+    std::vector<const BotMenuRule*> exhausted_; // tapped enough on the screen still up
     std::string pendingRelease_;
 };
 
