@@ -12,7 +12,7 @@ struct BotSkill {
     float burstSeconds = 0.6f;     // attack held this long...
     float burstPauseSeconds = 0.3f; // ...then let go this long
     float fightRange = 14.0f;      // walks closer than this before it stops to fire
-    float lowHealth = 0.3f;        // below this share of its health it backs off to cover
+    float lowHealth = 0.45f;       // below this share of its health it backs off to cover
 
     // The named settings; nothing for an unknown name.
     static std::optional<BotSkill> Named(std::string_view name);

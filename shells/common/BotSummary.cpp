@@ -17,13 +17,6 @@ namespace {
 constexpr std::string_view kCoins = "TestCoins";
 constexpr std::string_view kBrawns = "TestBrawns";
 
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
-    return v[i];
-}
-
 nlohmann::json SnapshotJson(const BotSnapshot& s) {
     nlohmann::json pools = nlohmann::json::object();
     for (const auto& [name, n] : s.pools) pools[name] = n;
@@ -66,7 +59,10 @@ void BotSummary::Start(const World& world, const SaveStore& store) {
 void BotSummary::End(const World& world, const SaveStore& store) { end_ = Take(world, store); }
 
 void BotSummary::Frame(double seconds, const SaveStore& store) {
-    frames_.push_back(seconds);
+    ++frameCount_;
+    worstFrame_ = std::max(worstFrame_, seconds);
+    ++frameBins_[std::min(kFrameBins, size_t(std::max(seconds, 0.0) / kFrameBinSeconds))];
+    if (log_.Lines().size() > 64) DrainLog();
     const int coins = store.GetInt(kCoins), brawns = store.GetInt(kBrawns);
     if (coins > lastCoins_) coinsEarned_ += coins - lastCoins_;
     if (coins < lastCoins_) coinsSpent_ += lastCoins_ - coins;
@@ -74,6 +70,21 @@ void BotSummary::Frame(double seconds, const SaveStore& store) {
     if (brawns < lastBrawns_) brawnsSpent_ += lastBrawns_ - brawns;
     lastCoins_ = coins;
     lastBrawns_ = brawns;
+}
+
+void BotSummary::Watch(const World& world, const SaveStore& store) {
+    if (simulated_ < nextWatch_) return;
+    nextWatch_ = simulated_ + 10;
+    if (simulated_ < kSettleSeconds) return;
+    const BotSnapshot now = Take(world, store);
+    if (!haveSettled_) {
+        settled_ = peak_ = now;
+        haveSettled_ = true;
+        return;
+    }
+    peak_.residentMiB = std::max(peak_.residentMiB, now.residentMiB);
+    peak_.liveObjects = std::max(peak_.liveObjects, now.liveObjects);
+    for (const auto& [name, n] : now.pools) peak_.pools[name] = std::max(peak_.pools[name], n);
 }
 
 void BotSummary::LevelStarted(const std::string& scene) {
@@ -92,14 +103,38 @@ void BotSummary::LevelLost() {
     levelSeconds_.push_back(simulated_ - levelStart_);
 }
 
+void BotSummary::DrainLog() {
+    constexpr size_t kKeep = 500; // lines kept word for word; the rest are counted
+    for (const LogLine& l : log_.Lines()) {
+        if (l.level == LogLevel::Info) continue;
+        if (problems_.size() < kKeep) problems_.push_back(l);
+        else ++problemsDropped_;
+    }
+    log_.Clear();
+}
+
+double BotSummary::FramePercentile(double p) const {
+    if (frameCount_ == 0) return 0;
+    if (p >= 1.0) return worstFrame_;
+    const long rank = std::min(frameCount_ - 1, long(p * double(frameCount_ - 1) + 0.5));
+    long seen = 0;
+    for (size_t i = 0; i <= kFrameBins; ++i) {
+        seen += frameBins_[i];
+        if (seen > rank) return i == kFrameBins ? worstFrame_ : std::min(worstFrame_, (double(i) + 0.5) * kFrameBinSeconds);
+    }
+    return worstFrame_;
+}
+
 size_t BotSummary::problemCount() const {
-    return size_t(log_.Count(LogLevel::Warning) + log_.Count(LogLevel::Error));
+    return problems_.size() + problemsDropped_ + size_t(log_.Count(LogLevel::Warning) + log_.Count(LogLevel::Error));
 }
 
 nlohmann::json BotSummary::ToJson() const {
     nlohmann::json problems = nlohmann::json::array();
-    for (const LogLine& l : log_.Lines())
-        if (l.level != LogLevel::Info) problems.push_back(std::string(ToString(l.level)) + ": " + l.text);
+    for (const std::vector<LogLine>* lines : {&problems_, &log_.Lines()})
+        for (const LogLine& l : *lines)
+            if (l.level != LogLevel::Info) problems.push_back(std::string(ToString(l.level)) + ": " + l.text);
+    if (problemsDropped_) problems.push_back(fmt::format("and {} more", problemsDropped_));
     double levelTime = 0;
     for (double s : levelSeconds_) levelTime += s;
     return {
@@ -111,9 +146,11 @@ nlohmann::json BotSummary::ToJson() const {
         {"shots", {{"fired", shots_}, {"hit", hits_}}},
         {"coins", {{"earned", coinsEarned_}, {"spent", coinsSpent_}}},
         {"brawns", {{"earned", brawnsEarned_}, {"spent", brawnsSpent_}}},
-        {"frameMs", {{"frames", frames_.size()}, {"median", Percentile(frames_, 0.5) * 1e3},
-                     {"p99", Percentile(frames_, 0.99) * 1e3}, {"worst", Percentile(frames_, 1.0) * 1e3}}},
+        {"frameMs", {{"frames", frameCount_}, {"median", FramePercentile(0.5) * 1e3},
+                     {"p99", FramePercentile(0.99) * 1e3}, {"worst", worstFrame_ * 1e3}}},
         {"start", SnapshotJson(start_)},
+        {"settled", haveSettled_ ? SnapshotJson(settled_) : nlohmann::json()},
+        {"peakAfterSettled", haveSettled_ ? SnapshotJson(peak_) : nlohmann::json()},
         {"end", SnapshotJson(end_)},
         {"problems", problems},
     };
@@ -135,15 +172,21 @@ std::string BotSummary::ToText() const {
                        brawnsEarned_, brawnsSpent_);
     out += fmt::format("bot: frame ms median {:.2f}, p99 {:.2f}, worst {:.2f} over {} frames\n",
                        double(j["frameMs"]["median"]), double(j["frameMs"]["p99"]), double(j["frameMs"]["worst"]),
-                       frames_.size());
+                       frameCount_);
     out += fmt::format("bot: resident MiB {:.1f} -> {:.1f}; live objects {} -> {}\n", start_.residentMiB,
                        end_.residentMiB, start_.liveObjects, end_.liveObjects);
+    if (haveSettled_) {
+        std::string peakPools;
+        for (const auto& [name, n] : peak_.pools) peakPools += fmt::format(" {}={}", name, n);
+        out += fmt::format("bot: after {:.0f} s: resident MiB {:.1f}, peak {:.1f}; live objects {}, peak {}; pooled copies peak{}\n",
+                           kSettleSeconds, settled_.residentMiB, peak_.residentMiB, settled_.liveObjects,
+                           peak_.liveObjects, peakPools.empty() ? std::string(" none") : peakPools);
+    }
     std::string pools;
     for (const auto& [name, n] : end_.pools) pools += fmt::format(" {}={}", name, n);
     out += "bot: pooled copies at end" + (pools.empty() ? std::string(" none") : pools) + "\n";
     out += fmt::format("bot: {} warning and error lines\n", problemCount());
-    for (const LogLine& l : log_.Lines())
-        if (l.level != LogLevel::Info) out += std::string("bot:   ") + ToString(l.level) + ": " + l.text + "\n";
+    for (const auto& line : j["problems"]) out += "bot:   " + line.get<std::string>() + "\n";
     return out;
 }
 

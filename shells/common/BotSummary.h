@@ -32,6 +32,11 @@ public:
     // After each frame: its wall time and the store's wallet (changes count as earned or spent).
     void Frame(double seconds, const SaveStore& store);
 
+    // Every ten simulated seconds: resident memory, live objects and pools. The first reading after
+    // the first three minutes is the settled one; the largest after it are the peaks.
+    void Watch(const World& world, const SaveStore& store);
+    static constexpr double kSettleSeconds = 180;
+
     void LevelStarted(const std::string& scene);
     void LevelWon();
     void LevelLost();
@@ -54,8 +59,21 @@ public:
 
 private:
     LogCapture log_;
-    BotSnapshot start_, end_;
-    std::vector<double> frames_;
+    BotSnapshot start_, end_, settled_, peak_;
+    bool haveSettled_ = false;
+    double nextWatch_ = 0;
+    // Frame times as a histogram of 10 microsecond bins up to 100 ms (and the worst exactly): an
+    // hour's run keeps no list of its frames.
+    static constexpr size_t kFrameBins = 10000;
+    static constexpr double kFrameBinSeconds = 1e-5;
+    std::vector<uint32_t> frameBins_ = std::vector<uint32_t>(kFrameBins + 1, 0);
+    long frameCount_ = 0;
+    double worstFrame_ = 0;
+    double FramePercentile(double p) const;
+    // Warning and error lines moved out of the capture as the run goes (the info lines are let go).
+    void DrainLog();
+    std::vector<LogLine> problems_;
+    size_t problemsDropped_ = 0;
     int lastCoins_ = 0, lastBrawns_ = 0;
     long coinsEarned_ = 0, coinsSpent_ = 0, brawnsEarned_ = 0, brawnsSpent_ = 0;
     int played_ = 0, won_ = 0, lost_ = 0;

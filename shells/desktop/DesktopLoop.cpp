@@ -21,6 +21,7 @@
 #include "engine/render/UiDrawList.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/window/Window.h"
+#include "shells/common/BotPlayer.h"
 #include "shells/common/FocusPause.h"
 #include "shells/common/FrameLimiter.h"
 #include "game/hudlayout/PlaySettings.h"
@@ -125,7 +126,7 @@ int RunDesktop(const Options& given) {
     });
 
     // Known from the options, not from the driver: its script runner only exists after Attach.
-    const bool fixedStep = options.frames >= 0 || !options.script.empty() || driver.replaying();
+    const bool fixedStep = options.frames >= 0 || !options.script.empty() || driver.replaying() || !options.bot.empty();
     ShellClock clock(fixedStep ? ShellClock::Mode::Simulated : ShellClock::Mode::Live, Clock::System().Now());
     ScopedClock useClock(clock);
 
@@ -206,6 +207,13 @@ int RunDesktop(const Options& given) {
     auto closeAudio = [] {};
 #endif
 
+    // A bot plays through the same hooks, rendered, for its minutes.
+    std::unique_ptr<BotPlayer> bot;
+    if (!options.bot.empty())
+        bot = std::make_unique<BotPlayer>(game, MakeShellHooks(game, driver), *BotSkill::Named(options.botSkill),
+                                          options.seed.value_or(1), options.bot);
+    const long botFrames = long(options.botMinutes * 60 * 60);
+
     FrameOverlay overlay;
     UiDrawList ui;
     auto last = std::chrono::steady_clock::now();
@@ -277,7 +285,10 @@ int RunDesktop(const Options& given) {
         });
 
         shellHost.Update(dt);
+        if (bot) bot->BeforeFrame(dt);
+        const auto stepStart = std::chrono::steady_clock::now();
         game.Step(dt);
+        if (bot) bot->AfterFrame(dt, std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count());
         driver.EndFrame();
         if (Input::GetKeyDown("f3")) overlay.Toggle();
 
@@ -290,7 +301,9 @@ int RunDesktop(const Options& given) {
         shake.Restore(dt);
 
         ++frame;
-        bool last = options.frames >= 0 ? frame >= options.frames : (driver.done() && (driver.scripted() || driver.replaying()));
+        bool last = options.frames >= 0 ? frame >= options.frames
+                    : bot             ? frame >= botFrames
+                                      : (driver.done() && (driver.scripted() || driver.replaying()));
         if (last) {
             closeAudio();
             if (!options.screenshot.empty() && !window->SaveScreenshot(options.screenshot))
@@ -300,6 +313,10 @@ int RunDesktop(const Options& given) {
         window->Swap();
     }
     closeAudio();
+    if (bot) {
+        bot->summary().End(game.world(), game.store());
+        std::printf("%s", bot->summary().ToText().c_str());
+    }
     int code = driver.Finish(0);
     game.Shutdown();
     game::DesktopControls::SetPointerCaptureHandler({});

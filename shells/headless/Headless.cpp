@@ -13,6 +13,8 @@
 #include "shells/common/RunDriver.h"
 #include "shells/common/ShellClock.h"
 #include "shells/common/ShellHooks.h"
+#include "shells/hostshell/DesktopHostShell.h"
+#include "shells/hostshell/HostShellConfig.h"
 
 namespace ps::shell {
 
@@ -29,7 +31,13 @@ int RunHeadless(const Options& given) {
 
     ShellClock clock(ShellClock::Mode::Simulated, Clock::System().Now());
     ScopedClock useClock(clock);
-    LoggingHost host;
+    LoggingHost loggingHost;
+    // A bot's run gets its host commands answered as an app shell answers them (the loading bar's
+    // picture, rewarded videos watched to the end), so it goes on through the screens between levels.
+    std::unique_ptr<DesktopHostShell> answering;
+    if (!options.bot.empty())
+        answering = std::make_unique<DesktopHostShell>(LoadHostShellConfig(options.channelFile, options.startImage));
+    HostBridge& host = answering ? static_cast<HostBridge&>(*answering) : loggingHost;
     GameRuntime game;
     driver.Attach(game, host, clock, MakeShellHooks(game, driver));
     if (!game.Start(options, host, error)) {
@@ -50,6 +58,7 @@ int RunHeadless(const Options& given) {
         if (options.frames < 0 && !bot && driver.done()) break;
         float dt = driver.BeginFrame(1.0f / 60.0f);
         if (driver.quitRequested()) break;
+        if (answering) answering->Update(dt);
         if (bot) bot->BeforeFrame(dt);
         const auto t0 = std::chrono::steady_clock::now();
         game.Step(dt);
