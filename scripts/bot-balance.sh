@@ -10,7 +10,8 @@ bin=$build/shells/headless/pocketstrike-headless
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-for run in "mission scene02a" "endless scene01b"; do
+# From the main menu, as a player starts: the bot picks the map and level itself.
+for run in "mission menu" "endless menu"; do
     read -r mode scene <<<"$run"
     for skill in good beginner; do
         for seed in $(seq 1 "$runs"); do

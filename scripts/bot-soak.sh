@@ -9,7 +9,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 status=0
-for run in "mission scene02a" "endless scene01b"; do
+# From the main menu, as a player starts: the bot picks the map and level itself.
+for run in "mission menu" "endless menu"; do
     read -r mode scene <<<"$run"
     echo "== $mode ($scene), $minutes simulated minutes"
     "$bin" --bot "$mode" --scene "$scene" --minutes "$minutes" --seed 1 --save "$work/$mode.db" \
