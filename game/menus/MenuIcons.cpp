@@ -6,85 +6,15 @@
 #include <utility>
 
 #include "engine/render/SpriteLibrary.h"
+#include "game/ui/ShapePainter.h"
 
 namespace ps::game {
 
 namespace {
 
+using namespace paint;
+
 constexpr float kPi = 3.14159265f;
-
-struct Rgba {
-    float r, g, b, a;
-};
-constexpr Rgba kWhite{1, 1, 1, 1};
-constexpr Rgba kClear{0, 0, 0, 0};
-Rgba Hex(unsigned v) { return {((v >> 16) & 255) / 255.f, ((v >> 8) & 255) / 255.f, (v & 255) / 255.f, 1}; }
-
-// A shape in the unit square (y down); a clear colour cuts through what lies below.
-struct Shape {
-    std::function<bool(float, float)> inside;
-    Rgba color = kWhite;
-};
-using Pts = std::vector<std::pair<float, float>>;
-
-Shape Circle(float cx, float cy, float r, Rgba c = kWhite) {
-    return {[=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }, c};
-}
-// A ring between radii r0 and r1, only where the angle (degrees, 0 = right, clockwise on screen)
-// lies within [a0, a1].
-Shape Arc(float cx, float cy, float r0, float r1, float a0, float a1, Rgba c = kWhite) {
-    return {[=](float x, float y) {
-                const float dx = x - cx, dy = y - cy, d = dx * dx + dy * dy;
-                if (d > r1 * r1 || d < r0 * r0) return false;
-                float a = std::atan2(dy, dx) * 180 / kPi;
-                if (a < 0) a += 360;
-                return a0 <= a1 ? (a >= a0 && a <= a1) : (a >= a0 || a <= a1);
-            },
-            c};
-}
-Shape Box(float cx, float cy, float hw, float hh, float rad, Rgba c = kWhite, float deg = 0) {
-    const float a = deg * kPi / 180.f, cs = std::cos(a), sn = std::sin(a);
-    return {[=](float x, float y) {
-                const float dx = x - cx, dy = y - cy;
-                const float lx = std::abs(dx * cs + dy * sn), ly = std::abs(-dx * sn + dy * cs);
-                const float qx = lx - (hw - rad), qy = ly - (hh - rad);
-                if (qx > rad || qy > rad) return false;
-                if (qx <= 0 || qy <= 0) return true;
-                return qx * qx + qy * qy <= rad * rad;
-            },
-            c};
-}
-Shape Poly(Pts pts, Rgba c = kWhite) {
-    return {[pts = std::move(pts)](float x, float y) {
-                bool in = false;
-                for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-                    const auto [xi, yi] = pts[i];
-                    const auto [xj, yj] = pts[j];
-                    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
-                }
-                return in;
-            },
-            c};
-}
-// A line segment of half width w with round ends.
-Shape Line(float x0, float y0, float x1, float y1, float w, Rgba c = kWhite) {
-    return {[=](float x, float y) {
-                const float vx = x1 - x0, vy = y1 - y0, len2 = vx * vx + vy * vy;
-                float t = len2 > 0 ? ((x - x0) * vx + (y - y0) * vy) / len2 : 0;
-                t = std::fmax(0.f, std::fmin(1.f, t));
-                const float px = x0 + t * vx - x, py = y0 + t * vy - y;
-                return px * px + py * py <= w * w;
-            },
-            c};
-}
-Pts Star(float cx, float cy, float r0, float r1) {
-    Pts p;
-    for (int i = 0; i < 10; ++i) {
-        const float a = (-90 + 36 * i) * kPi / 180, r = i % 2 ? r0 : r1;
-        p.emplace_back(cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    return p;
-}
 
 std::vector<Shape> ShapesOf(std::string_view name) {
     std::vector<Shape> s;
@@ -202,36 +132,7 @@ const std::vector<std::string_view>& MenuIconNames() {
 }
 
 DecodedImage DrawMenuIcon(std::string_view name, int size) {
-    DecodedImage img;
-    const std::vector<Shape> shapes = ShapesOf(name);
-    if (shapes.empty() || size <= 0) return img;
-    img.width = size;
-    img.height = size;
-    img.rgba.assign(size_t(size) * size * 4, 0);
-    constexpr int kSub = 3; // 3x3 samples per pixel: smooth edges, quick at start-up
-    for (int py = 0; py < size; ++py)
-        for (int px = 0; px < size; ++px) {
-            float r = 0, g = 0, b = 0, a = 0;
-            for (int sy = 0; sy < kSub; ++sy)
-                for (int sx = 0; sx < kSub; ++sx) {
-                    const float x = (px + (sx + 0.5f) / kSub) / size, y = (py + (sy + 0.5f) / kSub) / size;
-                    Rgba c = kClear;
-                    for (const Shape& shape : shapes)
-                        if (shape.inside(x, y)) c = shape.color;
-                    r += c.r * c.a;
-                    g += c.g * c.a;
-                    b += c.b * c.a;
-                    a += c.a;
-                }
-            uint8_t* p = &img.rgba[(size_t(py) * size + px) * 4];
-            if (a > 0) {
-                p[0] = uint8_t(std::lround(255 * r / a));
-                p[1] = uint8_t(std::lround(255 * g / a));
-                p[2] = uint8_t(std::lround(255 * b / a));
-            }
-            p[3] = uint8_t(std::lround(255 * a / (kSub * kSub)));
-        }
-    return img;
+    return paint::Paint(ShapesOf(name), size, 3); // 3x3 samples on the edges
 }
 
 void RegisterMenuIcons() {

@@ -36,7 +36,7 @@ void FDPanel::Init() {
     StartRoutine(LuckyBag::CloseButton(closeBtn ? Ref<SceneObject>(closeBtn->gameObject()) : Ref<SceneObject>(),
                                        closeBtnTime, fadeTime));
     StartRoutine(Drain());
-    hooks_.Add(closeBtn.Get(), [this] {
+    hooks_.Add(closeBtn.Get(), [] {
         UIManager::Instance().HidePanel(kPanelName);
         PlaySound(SoundPaths::kButton);
     });

@@ -26,7 +26,7 @@ void FDYPanel::Init() {
                                        closeBtnTime, fadeTime));
     if (SceneObject* o = OpenForm.Get()) o->SetActive(true);
     if (SceneObject* o = FDYForm.Get()) o->SetActive(false);
-    hooks_.Add(closeBtn.Get(), [this] {
+    hooks_.Add(closeBtn.Get(), [] {
         UIManager::Instance().HidePanel(kPanelName);
         PlaySound(SoundPaths::kButton);
     });

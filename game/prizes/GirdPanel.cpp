@@ -56,7 +56,7 @@ void GirdPanel::Rebuild() {
 
 void GirdPanel::Init() {
     Rebuild();
-    hooks_.Add(closeBtn.Get(), [this] {
+    hooks_.Add(closeBtn.Get(), [] {
         UIManager::Instance().HidePanel(kPanelName);
         ButtonSound();
     });

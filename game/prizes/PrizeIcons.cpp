@@ -6,47 +6,14 @@
 #include <utility>
 
 #include "engine/render/SpriteLibrary.h"
+#include "game/ui/ShapePainter.h"
 
 namespace ps::game {
 
 namespace {
 
-struct Rgba {
-    float r, g, b, a;
-};
-constexpr Rgba kClear{0, 0, 0, 0};
-Rgba Hex(unsigned v, float a = 1) { return {((v >> 16) & 255) / 255.f, ((v >> 8) & 255) / 255.f, (v & 255) / 255.f, a}; }
+using namespace paint;
 
-// A shape in the unit square (y down), painted over the ones before it.
-struct Shape {
-    std::function<bool(float, float)> inside;
-    Rgba color;
-};
-
-Shape Circle(float cx, float cy, float r, Rgba c) {
-    return {[=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }, c};
-}
-Shape Box(float cx, float cy, float hw, float hh, float rad, Rgba c) {
-    return {[=](float x, float y) {
-                const float qx = std::abs(x - cx) - (hw - rad), qy = std::abs(y - cy) - (hh - rad);
-                if (qx > rad || qy > rad) return false;
-                if (qx <= 0 || qy <= 0) return true;
-                return qx * qx + qy * qy <= rad * rad;
-            },
-            c};
-}
-Shape Poly(std::vector<std::pair<float, float>> pts, Rgba c) {
-    return {[pts = std::move(pts)](float x, float y) {
-                bool in = false;
-                for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-                    const auto [xi, yi] = pts[i];
-                    const auto [xj, yj] = pts[j];
-                    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
-                }
-                return in;
-            },
-            c};
-}
 
 const Rgba kTyre = Hex(0x20242c), kHub = Hex(0xc8ccd4), kSteel = Hex(0x6b7380), kDark = Hex(0x3a404a);
 const Rgba kGlass = Hex(0x9fd8ff), kWhite = Hex(0xffffff);
@@ -127,36 +94,7 @@ const std::vector<std::string_view>& PrizeIconNames() {
 }
 
 DecodedImage DrawPrizeIcon(std::string_view name, int size) {
-    DecodedImage img;
-    const std::vector<Shape> shapes = ShapesOf(name);
-    if (shapes.empty() || size <= 0) return img;
-    img.width = size;
-    img.height = size;
-    img.rgba.assign(size_t(size) * size * 4, 0);
-    constexpr int kSub = 3; // 3x3 samples a pixel: smooth edges, quick at start-up
-    for (int py = 0; py < size; ++py)
-        for (int px = 0; px < size; ++px) {
-            float r = 0, g = 0, b = 0, a = 0;
-            for (int sy = 0; sy < kSub; ++sy)
-                for (int sx = 0; sx < kSub; ++sx) {
-                    const float x = (px + (sx + 0.5f) / kSub) / size, y = (py + (sy + 0.5f) / kSub) / size;
-                    Rgba c = kClear;
-                    for (const Shape& shape : shapes)
-                        if (shape.inside(x, y)) c = shape.color;
-                    r += c.r * c.a;
-                    g += c.g * c.a;
-                    b += c.b * c.a;
-                    a += c.a;
-                }
-            uint8_t* p = &img.rgba[(size_t(py) * size + px) * 4];
-            if (a > 0) {
-                p[0] = uint8_t(std::lround(255 * r / a));
-                p[1] = uint8_t(std::lround(255 * g / a));
-                p[2] = uint8_t(std::lround(255 * b / a));
-            }
-            p[3] = uint8_t(std::lround(255 * a / (kSub * kSub)));
-        }
-    return img;
+    return paint::Paint(ShapesOf(name), size, 3); // 3x3 samples on the edges
 }
 
 void RegisterPrizeIcons() {

@@ -118,7 +118,9 @@ TEST_F(ConsentTest, TheAdviceShowsTheBadgeOfRatingsOneToFourAndTheRegistrationLa
         host.Answer("callChannel", R"({"AGE": )" + std::to_string(c.age) +
                                        R"(, "SCIauthor": "Studio", "SCInumber": "2026SR1"})");
         EXPECT_EQ(Active(q.AGE), c.badge);
-        if (c.badge) EXPECT_EQ(q.AGE->GetComponent<Image>()->sprite, c.sprite);
+        if (c.badge) {
+            EXPECT_EQ(q.AGE->GetComponent<Image>()->sprite, c.sprite);
+        }
         EXPECT_TRUE(Active(q.SCI_author));
         EXPECT_EQ(q.SCI_author->GetComponent<Text>()->text, "Studio");
         EXPECT_EQ(q.SCI_number->GetComponent<Text>()->text, "2026SR1");

@@ -100,7 +100,9 @@ TEST_F(NativeAdTest, EachCreativeTypeShowsItsGroupStartsItsDownloadsAndReports) 
         EXPECT_EQ(view->pictures().Pending(), c.downloads);
         const std::vector<Cmd> reports = c.shown ? std::vector<Cmd>{{"reportAdShow", "ad-1"}} : std::vector<Cmd>{};
         EXPECT_EQ(host.Sent(), reports);
-        if (!c.shown) EXPECT_GT(log.Count(LogLevel::Error), 0);
+        if (!c.shown) {
+            EXPECT_GT(log.Count(LogLevel::Error), 0);
+        }
         if (c.shown) {
             EXPECT_EQ(view->AdTitle->text, "Title");
             EXPECT_EQ(view->AdSourceText->text, "Source");
@@ -215,7 +217,7 @@ TEST_F(NativeAdTest, ALaterAdDetailsShowReusesTheLiveView) {
     host.Answer("ADDetailsShow", "");
     world.Frame(1 / 60.f);
     int views = 0;
-    for (size_t i = 0; i < receiver->transform().childCount(); ++i)
+    for (int i = 0; i < int(receiver->transform().childCount()); ++i)
         views += receiver->transform().GetChild(i)->gameObject()->name() == "AdCanvas";
     EXPECT_EQ(views, 1);
 }

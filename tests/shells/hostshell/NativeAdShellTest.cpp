@@ -83,7 +83,7 @@ TEST_F(NativeAdShellTest, EveryNativeAdRequestIsAnsweredWithTheRecordAndItsPictu
     if (!WebRequests::Available()) GTEST_SKIP() << "built without a web transport";
     EXPECT_EQ(Fetch(local), std::make_pair(true, std::string("\x89PNG picture bytes")));
     const std::string base = local.substr(0, local.size() - std::string("pic.png").size());
-    for (const std::string& refused : {"inner/hidden.png", "..%2Fad.json", ".hidden", "missing.png"}) {
+    for (const char* refused : {"inner/hidden.png", "..%2Fad.json", ".hidden", "missing.png"}) {
         SCOPED_TRACE(refused);
         const auto got = Fetch(base + refused);
         EXPECT_FALSE(got.first);
