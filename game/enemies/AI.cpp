@@ -280,19 +280,9 @@ void AI::damage(int dam) {
     }
     if (hhp > 0) return;
     hhp = 0;
-    if (AudioSource* src = audioSource.Get()) {
-        src->Stop();
-        if (soundDie) src->PlayOneShot(soundDie);
-    }
     state = State::DEAD;
-    if (NavAgent* ag = agent.Get(); ag && ag->enabled()) ag->Stop();
-    if (RigidBody* b = body_.Get()) {
-        b->drag = 5;
-        b->angularDrag = 5;
-        b->useGravity = false;
-    }
-    if (CapsuleCollider* c = capsule_.Get()) c->SetEnabled(false);
-    if (Animation* a = anim.Get()) a->Play("dead" + std::to_string(Random::Range(1, 4)), PlayMode::StopAll);
+    FallDown(audioSource.Get(), soundDie, agent.Get(), body_.Get(), capsule_.Get(), anim.Get(),
+             "dead" + std::to_string(Random::Range(1, 4)));
     Static::numKilledEnemy += 1;
     ShowKills(Static::numKilledEnemy, SpawEnemyMission::totalEnemy);
     StartRoutine(destroyTerror());

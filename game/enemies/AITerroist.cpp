@@ -335,19 +335,8 @@ Routine AITerroist::ShootWhenRun() {
 
 void AITerroist::Fall(const std::string& clip) {
     hhp = 0;
-    if (AudioSource* src = audioSource.Get()) {
-        src->Stop();
-        if (soundDie) src->PlayOneShot(soundDie);
-    }
     state = State::DEAD;
-    if (NavAgent* ag = agent.Get(); ag && ag->enabled()) ag->Stop();
-    if (RigidBody* b = body_.Get()) {
-        b->drag = 5;
-        b->angularDrag = 5;
-        b->useGravity = false;
-    }
-    if (CapsuleCollider* c = capsule_.Get()) c->SetEnabled(false);
-    if (Animation* a = anim.Get()) a->Play(clip, PlayMode::StopAll);
+    FallDown(audioSource.Get(), soundDie, agent.Get(), body_.Get(), capsule_.Get(), anim.Get(), clip);
     SetRadarMarker(*owner(), false);
 }
 

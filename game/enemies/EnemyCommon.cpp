@@ -7,6 +7,10 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationState.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -177,6 +181,22 @@ uint32_t SightMask() { return (1u << kTerrainLayer) | (1u << kPlayerLayer); }
 
 void SetRadarMarker(SceneObject& enemy, bool on) {
     if (MapMarker* m = enemy.GetComponent<MapMarker>()) m->isActive = on;
+}
+
+void FallDown(AudioSource* voice, const std::shared_ptr<AudioClip>& cry, NavAgent* agent, RigidBody* body,
+              CapsuleCollider* capsule, Animation* anim, const std::string& clip) {
+    if (voice) {
+        voice->Stop();
+        if (cry) voice->PlayOneShot(cry);
+    }
+    if (agent && agent->enabled()) agent->Stop();
+    if (body) {
+        body->drag = 5;
+        body->angularDrag = 5;
+        body->useGravity = false;
+    }
+    if (capsule) capsule->SetEnabled(false);
+    if (anim) anim->Play(clip, PlayMode::StopAll);
 }
 
 } // namespace ps::game::enemy

@@ -3,6 +3,7 @@
 // the spine aim, the enemy rifle shot, horizontal distances, the kill label, and random picks from
 // a marker set that log once when the set is empty.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,11 @@
 
 namespace ps {
 class Animation;
+class AudioClip;
+class AudioSource;
+class CapsuleCollider;
+class NavAgent;
+class RigidBody;
 class SceneObject;
 class Transform;
 } // namespace ps
@@ -45,6 +51,11 @@ float FacingAngle(const Transform& self, const Vec3& to);
 void FaceFlat(Transform& self, const Vec3& to);
 
 // "Killed : 3/8" (Chinese "击败数：3/8"; a spawner starting its level writes "击败数 : ").
+// A figure going down: its voice stopped and its death cry played, its agent stopped, its body left
+// to settle (heavy drag, no gravity), its capsule off and `clip` played. Any part may be missing.
+void FallDown(AudioSource* voice, const std::shared_ptr<AudioClip>& cry, NavAgent* agent, RigidBody* body,
+              CapsuleCollider* capsule, Animation* anim, const std::string& clip);
+
 std::string KillLabel(int killed, int total, bool atSpawnerStart = false);
 void ShowKills(int killed, int total, bool atSpawnerStart = false);
 // "Score : 50" (Chinese "分数：50").
