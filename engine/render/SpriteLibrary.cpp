@@ -30,20 +30,31 @@ SpriteLibrary& SpriteLibrary::Instance() {
 
 void SpriteLibrary::Register(const std::string& name, DecodedImage image) {
     missing_.erase(name);
+    painters_.erase(name);
     SpriteImage& s = sprites_[name];
     s.image = std::move(image);
     s.revision = nextRevision_++;
 }
 
-void SpriteLibrary::Remove(const std::string& name) { sprites_.erase(name); }
+void SpriteLibrary::RegisterPainter(const std::string& name, Painter paint) {
+    missing_.erase(name);
+    sprites_.erase(name);
+    painters_[name] = std::move(paint);
+}
+
+void SpriteLibrary::Remove(const std::string& name) {
+    sprites_.erase(name);
+    painters_.erase(name);
+}
 
 void SpriteLibrary::Clear() {
     sprites_.clear();
+    painters_.clear();
     missing_.clear();
 }
 
 bool SpriteLibrary::Has(std::string_view name) const {
-    if (sprites_.find(name) != sprites_.end()) return true;
+    if (sprites_.find(name) != sprites_.end() || painters_.find(name) != painters_.end()) return true;
     return SafeName(name) && Paths::FileExists(Paths::Resource(std::string(name), ".png"));
 }
 
@@ -51,6 +62,14 @@ const SpriteImage* SpriteLibrary::Find(std::string_view name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return &it->second;
     if (missing_.find(name) != missing_.end()) return nullptr;
     std::string key(name);
+    if (auto p = painters_.find(name); p != painters_.end()) {
+        const Painter paint = std::move(p->second);
+        painters_.erase(key);
+        SpriteImage& s = sprites_[key];
+        s.image = paint();
+        s.revision = nextRevision_++;
+        return &s;
+    }
     if (!SafeName(name)) {
         Log::Warning("sprite name refused (outside the resources folder): " + key);
         missing_[key] = true;

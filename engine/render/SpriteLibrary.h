@@ -3,6 +3,7 @@
 // from the web) or PNG files under assets/resources/<name>.png, read on first use. A name that
 // cannot be found is reported once and then drawn as a plain quad.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ public:
 
     // Adds or replaces a sprite. Pixels are RGBA, rows from the top.
     void Register(const std::string& name, DecodedImage image);
+    // A sprite made when it is first asked for (icons painted from shapes): start-up paints only
+    // the pictures its first screen shows. Replaced by a later Register of the name.
+    using Painter = std::function<DecodedImage()>;
+    void RegisterPainter(const std::string& name, Painter paint);
     void Remove(const std::string& name);
     // Whether a sprite of that name is registered or on disk, without reading or reporting it.
     bool Has(std::string_view name) const;
@@ -34,6 +39,7 @@ public:
 
 private:
     StringMap<SpriteImage> sprites_;
+    StringMap<Painter> painters_;
     StringMap<bool> missing_;
     uint32_t nextRevision_ = 1;
 };

@@ -137,7 +137,7 @@ DecodedImage DrawMenuIcon(std::string_view name, int size) {
 
 void RegisterMenuIcons() {
     for (std::string_view name : MenuIconNames())
-        SpriteLibrary::Instance().Register(std::string(name), DrawMenuIcon(name));
+        SpriteLibrary::Instance().RegisterPainter(std::string(name), [name] { return DrawMenuIcon(name); });
 }
 
 } // namespace ps::game

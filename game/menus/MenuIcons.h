@@ -13,7 +13,7 @@ namespace ps::game {
 const std::vector<std::string_view>& MenuIconNames();
 // The picture of one icon (RGBA, rows from the top); an unknown name gives an empty picture.
 DecodedImage DrawMenuIcon(std::string_view name, int size = 128);
-// Draws every icon and registers it with the sprite library.
+// Registers every icon with the sprite library, painted when first shown.
 void RegisterMenuIcons();
 
 } // namespace ps::game

@@ -104,7 +104,7 @@ void RegisterPrizeIcons() {
     for (std::string_view name : PrizeIconNames()) all = all && library.Has(std::string(name));
     if (all) return;
     for (std::string_view name : PrizeIconNames())
-        SpriteLibrary::Instance().Register(std::string(name), DrawPrizeIcon(name));
+        SpriteLibrary::Instance().RegisterPainter(std::string(name), [name] { return DrawPrizeIcon(name); });
 }
 
 } // namespace ps::game

@@ -62,7 +62,7 @@ DecodedImage DrawIcon(std::string_view name, int size) {
 }
 
 void RegisterIcons() {
-    for (std::string_view name : Icons::All) SpriteLibrary::Instance().Register(std::string(name), DrawIcon(name));
+    for (std::string_view name : Icons::All) SpriteLibrary::Instance().RegisterPainter(std::string(name), [name] { return DrawIcon(name); });
 }
 
 } // namespace ps::game

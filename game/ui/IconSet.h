@@ -22,7 +22,7 @@ inline constexpr std::array<std::string_view, 7> All = {Pause, Gear, Close, Gift
 
 // The picture of one icon (RGBA, rows from the top); an unknown name gives an empty picture.
 DecodedImage DrawIcon(std::string_view name, int size = 128);
-// Draws every icon and registers it with the sprite library (once per process is enough).
+// Registers every icon with the sprite library, painted when first shown (once per process is enough).
 void RegisterIcons();
 
 } // namespace ps::game
