@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/common/Bench.h"
+#include "bench/common/PanelBenchWorld.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/content/SceneLoader.h"
@@ -26,29 +27,7 @@ using namespace ps;
 
 constexpr float kPastFade = 0.6f;
 
-struct ShopWorld {
-    World world;
-    FakeHost host;
-    std::unique_ptr<SaveStore> store = SaveStore::Open(":memory:");
-
-    ShopWorld() {
-        Paths::SetAssets(PS_ASSETS_DIR);
-        Screen::SetSize(1280, 720);
-        world.MakeCurrent();
-        world.AddSystem<ContentSystem>();
-        InstallUiSystems(world);
-        SaveStore::SetCurrent(store.get());
-        HostBridge::SetCurrent(&host);
-        host.AutoAnswer("onChannelInfo", "callChannel", "", FakeHost::Timing::Immediate);
-        Json scene = {{"objects", Json::array({{{"name", "ClientIdeMessage"},
-                                                {"components", Json::array({{{"type", "ClientIdeMessage"}}})}}})}};
-        SceneLoader::LoadNow("bench", -1, scene);
-        world.Frame(1 / 60.f);
-    }
-    ~ShopWorld() {
-        HostBridge::SetCurrent(nullptr);
-        SaveStore::SetCurrent(nullptr);
-    }
+struct ShopWorld : bench::PanelBenchWorld {
     void OpenAndClose(const char* name) {
         game::UIManager& ui = game::UIManager::Instance();
         ui.ShowPanel(name);

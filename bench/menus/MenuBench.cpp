@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/common/Bench.h"
+#include "bench/common/PanelBenchWorld.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/content/Resources.h"
@@ -42,32 +43,14 @@ PS_BENCH_SETUP([] {
     game::RegisterMenuTypes();
 });
 
-struct MenuWorld {
-    World world;
-    FakeHost host;
-    std::unique_ptr<SaveStore> store = SaveStore::Open(":memory:");
-
+struct MenuWorld : bench::PanelBenchWorld {
     MenuWorld() {
-        Paths::SetAssets(PS_ASSETS_DIR);
-        Screen::SetSize(1280, 720);
-        world.MakeCurrent();
-        world.AddSystem<ContentSystem>();
-        InstallUiSystems(world);
-        SaveStore::SetCurrent(store.get());
         game::GameSession::Reset();
-        HostBridge::SetCurrent(&host);
-        // Every request is answered at once, so no callback piles up on the receiver.
-        host.AutoAnswer("onChannelInfo", "callChannel", "", FakeHost::Timing::Immediate);
+        // The main menu's picture request is answered at once too.
         host.AutoAnswer("CustomizeImg", "callImgArr", "3_Qvr_", FakeHost::Timing::Immediate);
-        Json scene = {{"objects", Json::array({{{"name", "ClientIdeMessage"},
-                                                {"components", Json::array({{{"type", "ClientIdeMessage"}}})}}})}};
-        SceneLoader::LoadNow("bench", -1, scene);
-        world.Frame(kFrame);
     }
     ~MenuWorld() {
         Time::SetTimeScale(1);
-        HostBridge::SetCurrent(nullptr);
-        SaveStore::SetCurrent(nullptr);
         game::GameSession::Reset();
     }
 };

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <vector>
 
+#include "bench/common/PanelBenchWorld.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/content/Resources.h"
@@ -31,36 +32,17 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kPanel = "DialogPanel";
 constexpr float kHideFrame = 0.6f; // one frame past the 0.5 s fade-out
 
-struct PanelWorld {
-    World world;
-    FakeHost host;
-    std::unique_ptr<SaveStore> store = SaveStore::Open(":memory:");
-
-    PanelWorld() {
+// The types are registered before the world's scene loads.
+struct PanelTypes {
+    PanelTypes() {
         RegisterAudioTypes();
         RegisterRenderTypes();
         ps::RegisterUiTypes();
         game::RegisterHostTypes();
         game::RegisterUiTypes();
-        Paths::SetAssets(PS_ASSETS_DIR);
-        Screen::SetSize(1280, 720);
-        world.MakeCurrent();
-        world.AddSystem<ContentSystem>();
-        InstallUiSystems(world);
-        SaveStore::SetCurrent(store.get());
-        HostBridge::SetCurrent(&host);
-        // Every panel asks for the inset: answered at once, so no answer piles up.
-        host.AutoAnswer("onChannelInfo", "callChannel", "", FakeHost::Timing::Immediate);
-        Json scene = {{"objects", Json::array({{{"name", "ClientIdeMessage"},
-                                                {"components", Json::array({{{"type", "ClientIdeMessage"}}})}}})}};
-        SceneLoader::LoadNow("bench", -1, scene);
-        world.Frame(1 / 60.f);
-    }
-    ~PanelWorld() {
-        HostBridge::SetCurrent(nullptr);
-        SaveStore::SetCurrent(nullptr);
     }
 };
+struct PanelWorld : PanelTypes, bench::PanelBenchWorld {};
 
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
