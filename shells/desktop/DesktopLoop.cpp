@@ -26,6 +26,7 @@
 #include "shells/common/FrameLimiter.h"
 #include "game/hudlayout/PlaySettings.h"
 #include "shells/common/GameRuntime.h"
+#include "shells/common/QuickExit.h"
 #include "shells/common/QuitSignal.h"
 #include "shells/common/RunDriver.h"
 #include "shells/common/ShellClock.h"
@@ -321,6 +322,9 @@ int RunDesktop(const Options& given) {
     game.Shutdown();
     game::DesktopControls::SetPointerCaptureHandler({});
     SDL_SetRelativeMouseMode(SDL_FALSE);
+    // The save store and the recording are closed: what is left is memory, threads, the sound
+    // device and the GL context, all taken back at exit.
+    QuickExit(code);
 #ifdef PS_HAVE_SDL_AUDIO
     audioClose.Wait(); // before SDL's video and SDL itself go
 #endif
