@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # session-recording.sh DESKTOP HEADLESS: live desktop sessions (no vsync on the off-screen driver)
-#  1. are held to the frame cap: 3 s of play record about 180 frames, not hundreds of thousands;
+#  1. are held to the frame cap: 3 s of play at a cap of 10 record at most about 60 frames, not thousands;
 #  2. two at once from one home write two recordings, each whole and readable;
 #  3. a session killed with SIGKILL leaves a recording that replays up to its last whole frame.
 set -u
@@ -20,18 +20,20 @@ readable() {
     [ $rc -ne 2 ] || { cat "$dir/replay.out"; fail "$1 cannot be replayed"; }
 }
 
-# 1. The frame cap.
-"$desktop" --save "$dir/a.db" >"$dir/a.out" 2>&1 &
+# 1. The frame cap, set low (10 a second) so that even a loaded machine draws the menu faster than
+# that: the limiter takes over once 30 frames have come faster than the cap (or at once where there
+# is no vsync), so 3 s record at most 30 + 30 frames, not hundreds of thousands.
+"$desktop" --save "$dir/a.db" --frame-cap 10 >"$dir/a.out" 2>&1 &
 a=$!
 sleep 3
 kill -TERM $a; wait $a
 n=$(frames "$reports/last-session.psrec")
-echo "3 s live: $n frames recorded"
-[ "$n" -gt 30 ] && [ "$n" -le 300 ] || { cat "$dir/a.out"; fail "expected about 180 frames in 3 s, found $n"; }
-# A session that reached the cap says it holds the frames there; on a loaded machine the frames may
-# never come that fast, and then nothing had to be held.
-if [ "$n" -ge 150 ]; then
-    grep -q "holding them to 60 a second\|frames held to 60" "$dir/a.out" || fail "the cap was not reported"
+echo "3 s live at 10 frames a second: $n frames recorded"
+[ "$n" -gt 10 ] && [ "$n" -le 75 ] || { cat "$dir/a.out"; fail "expected at most about 60 frames in 3 s, found $n"; }
+# Frames slower than the cap's 0.1 s (which nothing had to hold) would give fewer than 40 in 3 s; so
+# 40 or more means the limiter took over, and it says so.
+if [ "$n" -ge 40 ]; then
+    grep -q "holding them to 10 a second\|frames held to 10" "$dir/a.out" || { cat "$dir/a.out"; fail "the cap was not reported"; }
 fi
 readable "$reports/last-session.psrec"
 
