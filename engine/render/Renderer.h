@@ -20,6 +20,7 @@ struct RenderStats {
     size_t uiBatches = 0;
     size_t drawCalls = 0;     // every draw call of the frame (GL backend)
     size_t uiDrawCalls = 0;
+    size_t programsBuilt = 0; // shader programs compiled and linked during the frame (GL backend)
 };
 
 class Renderer {

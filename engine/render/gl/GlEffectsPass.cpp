@@ -30,8 +30,9 @@ GlEffectsPass::~GlEffectsPass() {
 
 // Built the first time there is something to draw: many frames (and most first frames) have no
 // effects at all. A program that does not build is reported once and the effects skipped.
-bool GlEffectsPass::ProgramReady() {
+bool GlEffectsPass::ProgramReady(RenderStats& stats) {
     if (programState_ == kUnbuilt) {
+        ++stats.programsBuilt;
         if (!program_.Build("effects", glsl::kEffectsVertex, glsl::kEffectsFragment,
                             {"aPos", "aUv", "aColor", "aKind", "aSoft"})) {
             programState_ = kFailed;
@@ -48,6 +49,12 @@ bool GlEffectsPass::ProgramReady() {
         programState_ = kBuilt;
     }
     return programState_ == kBuilt;
+}
+
+bool GlEffectsPass::BuildNext(RenderStats& stats) {
+    if (programState_ != kUnbuilt) return false;
+    ProgramReady(stats);
+    return true;
 }
 
 bool GlEffectsPass::Init() {
@@ -170,7 +177,7 @@ void GlEffectsPass::Draw(const RenderView& v, const RenderQueue& q, RenderStats&
              SoftDepth(std::min(b.size.x, b.size.y)));
     }
     stats.billboards += bb.size();
-    if (vertices_.empty() || !ProgramReady()) return;
+    if (vertices_.empty() || !ProgramReady(stats)) return;
 
     GLint vp[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, vp);

@@ -22,9 +22,12 @@ struct RenderStats;
 class GlEffectsPass {
 public:
     ~GlEffectsPass();
-    // Sets up the vertex layout; the program is built when there is first something to draw.
+    // Sets up the vertex layout; the program is built when there is first something to draw, or
+    // before through BuildNext.
     bool Init();
     void Draw(const RenderView& view, const RenderQueue& queue, RenderStats& stats);
+    // Builds the program before anything needs it; false when it is already built (or failed).
+    bool BuildNext(RenderStats& stats);
 
     struct FxVertex {
         Vec3 position;
@@ -37,7 +40,7 @@ public:
 private:
     void Quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec2 uv[4], uint32_t ca, uint32_t cb,
               float kind, float soft);
-    bool ProgramReady();
+    bool ProgramReady(RenderStats& stats);
     enum { kUnbuilt, kBuilt, kFailed } programState_ = kUnbuilt;
     GlProgram program_;
     GLuint vao_ = 0, vbo_ = 0;

@@ -50,12 +50,13 @@ void GlWorldPass::BuildDome() {
     domeIndices_ = GLsizei(idx.size());
 }
 
-GlWorldPass::Variant* GlWorldPass::Ready(int i) {
+GlWorldPass::Variant* GlWorldPass::Ready(int i, RenderStats& stats) {
     // Each feature set is compiled the first time a mesh needs it: a scene that never draws a
     // patterned or a point-lit mesh never pays for that program, and the first frame only for
     // the ones it shows. A program that does not build is reported once and its meshes skipped.
     Variant& v = variants_[i];
     if (v.state == Variant::kUnbuilt) {
+        ++stats.programsBuilt;
         std::string defines = std::string("#define PATTERN ") + (i & 1 ? "1" : "0") + "\n#define POINT_LIGHTS " +
                               (i & 2 ? "1" : "0") + "\n";
         if (!v.program.Build("world", glsl::kWorldVertex, glsl::kWorldFragment, {"aPos", "aNormal", "aUv", "aColor"},
@@ -72,6 +73,15 @@ GlWorldPass::Variant* GlWorldPass::Ready(int i) {
         v.state = Variant::kBuilt;
     }
     return v.state == Variant::kBuilt ? &v : nullptr;
+}
+
+bool GlWorldPass::BuildNext(RenderStats& stats) {
+    for (int i = 0; i < 4; ++i)
+        if (variants_[i].state == Variant::kUnbuilt) {
+            Ready(i, stats);
+            return true;
+        }
+    return false;
 }
 
 bool GlWorldPass::Init() {
@@ -163,7 +173,7 @@ void GlWorldPass::DrawMeshes(const RenderView& v, const RenderScene& scene, GlMe
     for (const DrawItem& d : items) {
         int want = (d.patterned ? 1 : 0) | (d.pointLit ? 2 : 0);
         if (want != current) {
-            Variant* w = Ready(want);
+            Variant* w = Ready(want, stats);
             if (!w) continue;
             if (!prepared[want]) SetFrameUniforms(*w, v, scene), prepared[want] = true;
             else w->program.Use();

@@ -14,8 +14,10 @@ struct Material;
 class GlWorldPass {
 public:
     ~GlWorldPass();
-    // Builds the sky; the mesh programs are built when first drawn.
+    // Builds the sky; a mesh program is built when first drawn, or before through BuildNext.
     bool Init();
+    // Builds one mesh program no mesh has needed yet; false when there is none left.
+    bool BuildNext(RenderStats& stats);
     void DrawSky(const RenderView& view, const RenderScene& scene, RenderStats& stats);
     // The opaque list, or (transparent = true) the blended one.
     void DrawMeshes(const RenderView& view, const RenderScene& scene, GlMeshCache& meshes, RenderStats& stats,
@@ -30,7 +32,7 @@ private:
             pointColor, eye, fogColor, fog;
     };
     // The program of feature set `i`, built on first use; null when it does not build.
-    Variant* Ready(int i);
+    Variant* Ready(int i, RenderStats& stats);
     void SetFrameUniforms(Variant& v, const RenderView& view, const RenderScene& scene);
     void SetMaterial(const Variant& v, const Material& m);
 

@@ -298,5 +298,49 @@ TEST_F(GLRendererTest, ScreenshotIsUprightAndOpaque) {
     EXPECT_EQ(tl[3], 255);
 }
 
+// A renderer of its own (after the shared one is gone): the programs the first frame does not draw
+// with are built one a frame after it, so that the first shot's smoke later on compiles nothing.
+TEST(GLRendererWarmUp, FirstFrameBuildsWhatItDrawsThenOneProgramAFrame) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    auto window = Window::Open("warm-up", kW, kH, false, false);
+    if (!window) GTEST_SKIP() << "no off-screen GL context here";
+    PinGlDriver();
+    GLRenderer renderer;
+    ASSERT_TRUE(renderer.Init());
+    Screen::SetSize(kW, kH);
+    renderer.SetViewportSize(kW, kH);
+    World world;
+    world.MakeCurrent();
+    world.AddSystem<RenderSystem>();
+    auto* camera = world.CreateObject("Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Camera>();
+    auto* box = world.CreateObject("Box");
+    box->transform().SetPosition({0, 0, 5});
+    auto* mesh = box->AddComponent<MeshRenderer>();
+    mesh->material.unlit = true;
+    mesh->Refresh();
+    UiDrawList ui;
+
+    std::vector<size_t> built;
+    for (int frame = 0; frame < 8; ++frame) {
+        world.Frame(1 / 60.0f);
+        renderer.Render(world, ui);
+        built.push_back(renderer.stats().programsBuilt);
+    }
+    // The plain mesh program, then the patterned, the point-lit and the patterned point-lit ones,
+    // then the effects program; nothing after that.
+    EXPECT_EQ(built, (std::vector<size_t>{1, 1, 1, 1, 1, 0, 0, 0}));
+
+    world.Frame(1 / 60.0f);
+    Billboard puff;
+    puff.position = {0, 0, 4};
+    puff.size = {1, 1};
+    world.GetSystem<RenderSystem>()->queue().AddBillboard(puff);
+    renderer.Render(world, ui);
+    EXPECT_EQ(renderer.stats().billboards, 1u);
+    EXPECT_EQ(renderer.stats().programsBuilt, 0u);
+}
+
 } // namespace
 } // namespace ps
