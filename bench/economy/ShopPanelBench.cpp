@@ -5,7 +5,6 @@
 
 #include "bench/common/Bench.h"
 #include "bench/common/PanelBenchWorld.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
@@ -14,13 +13,9 @@
 #include "engine/core/World.h"
 #include "engine/platform/FakeHost.h"
 #include "engine/platform/SaveStore.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/ui/UiSetup.h"
-#include "engine/ui/UiTypes.h"
 #include "game/economy/EconomyTypes.h"
-#include "game/host/HostTypes.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UiTypes.h"
 
 namespace {
 using namespace ps;
@@ -56,11 +51,7 @@ void BM_OpenShopPanel(benchmark::State& state) {
 BENCHMARK(BM_OpenShopPanel)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 PS_BENCH_SETUP([] {
-    RegisterAudioTypes();
-    RegisterRenderTypes();
-    ps::RegisterUiTypes();
-    game::RegisterHostTypes();
-    game::RegisterUiTypes();
+    bench::RegisterPanelTypes();
     game::RegisterEconomyTypes();
 });
 

@@ -8,7 +8,6 @@
 
 #include "bench/common/Bench.h"
 #include "bench/common/PanelBenchWorld.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
@@ -19,14 +18,10 @@
 #include "engine/core/World.h"
 #include "engine/platform/FakeHost.h"
 #include "engine/platform/SaveStore.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/ui/UiSetup.h"
-#include "engine/ui/UiTypes.h"
-#include "game/host/HostTypes.h"
 #include "game/menus/MenuTypes.h"
 #include "game/state/GameSession.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UiTypes.h"
 
 namespace {
 using namespace ps;
@@ -35,11 +30,7 @@ constexpr float kFrame = 1 / 60.f;
 constexpr float kHideFrame = 0.6f; // one frame past the 0.5 s fade-out
 
 PS_BENCH_SETUP([] {
-    RegisterAudioTypes();
-    RegisterRenderTypes();
-    ps::RegisterUiTypes();
-    game::RegisterHostTypes();
-    game::RegisterUiTypes();
+    bench::RegisterPanelTypes();
     game::RegisterMenuTypes();
 });
 

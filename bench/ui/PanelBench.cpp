@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "bench/common/PanelBenchWorld.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
@@ -18,12 +17,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/FakeHost.h"
 #include "engine/platform/SaveStore.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/ui/UiSetup.h"
-#include "engine/ui/UiTypes.h"
-#include "game/host/HostTypes.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UiTypes.h"
 
 namespace {
 using namespace ps;
@@ -34,13 +29,7 @@ constexpr float kHideFrame = 0.6f; // one frame past the 0.5 s fade-out
 
 // The types are registered before the world's scene loads.
 struct PanelTypes {
-    PanelTypes() {
-        RegisterAudioTypes();
-        RegisterRenderTypes();
-        ps::RegisterUiTypes();
-        game::RegisterHostTypes();
-        game::RegisterUiTypes();
-    }
+    PanelTypes() { bench::RegisterPanelTypes(); }
 };
 struct PanelWorld : PanelTypes, bench::PanelBenchWorld {};
 

@@ -49,20 +49,10 @@ bool Resources::Exists(const std::string& path, const std::string& extension) {
     return Paths::FileExists(Paths::Resource(path, extension));
 }
 
-SceneObject* Resources::Instantiate(const Template& tpl, SceneObject* parent) {
-    World& w = World::Get();
-    LoadContext ctx;
-    ctx.file = tpl.file;
-    w.BeginBatch();
-    SceneObject* o = ObjectLoader::Build(tpl.root, parent, ctx);
-    ctx.treeRoot = o;
-    if (o) ctx.RunFixups();
-    w.EndBatch();
-    return o;
-}
-
-SceneObject* Resources::Instantiate(const Template& tpl, const Vec3& position, const Quat& rotation,
-                                    SceneObject* parent) {
+namespace {
+// The template's copy, built in one batch; a placement is set before the batch ends, so the copy's
+// first hooks already see it where it stands.
+SceneObject* BuildTemplateCopy(const Template& tpl, SceneObject* parent, const Vec3* position, const Quat* rotation) {
     World& w = World::Get();
     LoadContext ctx;
     ctx.file = tpl.file;
@@ -71,10 +61,20 @@ SceneObject* Resources::Instantiate(const Template& tpl, const Vec3& position, c
     ctx.treeRoot = o;
     if (o) {
         ctx.RunFixups();
-        o->transform().SetPositionAndRotation(position, rotation);
+        if (position) o->transform().SetPositionAndRotation(*position, *rotation);
     }
     w.EndBatch();
     return o;
+}
+} // namespace
+
+SceneObject* Resources::Instantiate(const Template& tpl, SceneObject* parent) {
+    return BuildTemplateCopy(tpl, parent, nullptr, nullptr);
+}
+
+SceneObject* Resources::Instantiate(const Template& tpl, const Vec3& position, const Quat& rotation,
+                                    SceneObject* parent) {
+    return BuildTemplateCopy(tpl, parent, &position, &rotation);
 }
 
 SceneObject* Resources::Instantiate(const std::string& path, SceneObject* parent) {

@@ -84,6 +84,31 @@ struct Context {
         size = {r.cols * map.cell, r.rows * map.cell};
     }
 
+    // The rectangles the cells of one kind merge into, each labelled with its key's index.
+    std::vector<CellRect> MergedCellsOf(CellKind kind) const {
+        auto label = [&](int c, int r) {
+            const CellDef* d = map.Key(map.At(c, r));
+            return d->kind == kind ? int(d - map.keys.data()) : -1;
+        };
+        return MergeCells(map.width(), map.depth(), label);
+    }
+
+    // A merged rectangle of cells that stands on the ground (a wall, a ramp): its key, the centre of
+    // its block (half its height up), the block's size across (x, z) and its height.
+    struct Standing {
+        const CellDef& key;
+        Vec3 centre;
+        Vec2 across;
+        float height;
+    };
+    Standing StandingOn(const CellRect& r) const {
+        Standing s{map.keys[size_t(r.label)], {}, {}, 0};
+        RectPlacement(r, s.centre, s.across);
+        s.height = s.key.height * map.unit;
+        s.centre.y = s.height * 0.5f;
+        return s;
+    }
+
     void Floors(SceneObject* root) {
         SceneObject* group = Group(root, "Floors");
         std::vector<std::string> materials;
@@ -205,18 +230,9 @@ struct Context {
 
     void Walls(SceneObject* root) {
         SceneObject* group = Group(root, "Walls");
-        auto label = [&](int c, int r) {
-            const CellDef* d = map.Key(map.At(c, r));
-            return d->kind == CellKind::Wall ? int(d - map.keys.data()) : -1;
-        };
         int n = 0;
-        for (const CellRect& r : MergeCells(map.width(), map.depth(), label)) {
-            const CellDef& d = map.keys[size_t(r.label)];
-            Vec3 c;
-            Vec2 s;
-            RectPlacement(r, c, s);
-            float h = d.height * map.unit;
-            c.y = h * 0.5f;
+        for (const CellRect& r : MergedCellsOf(CellKind::Wall)) {
+            const auto [d, c, s, h] = StandingOn(r);
             unsigned variant = Mix(r.col, r.row);
             std::string name = "Wall_" + std::to_string(n++);
             Solid(group, name, c, {s.x, h, s.y}, palette.Find(d.material), variant);
@@ -230,19 +246,10 @@ struct Context {
 
     void Ramps(SceneObject* root) {
         SceneObject* group = nullptr;
-        auto label = [&](int c, int r) {
-            const CellDef* d = map.Key(map.At(c, r));
-            return d->kind == CellKind::Ramp ? int(d - map.keys.data()) : -1;
-        };
         int n = 0;
-        for (const CellRect& r : MergeCells(map.width(), map.depth(), label)) {
+        for (const CellRect& r : MergedCellsOf(CellKind::Ramp)) {
             if (!group) group = Group(root, "Ramps");
-            const CellDef& d = map.keys[size_t(r.label)];
-            Vec3 c;
-            Vec2 s;
-            RectPlacement(r, c, s);
-            float h = d.height * map.unit;
-            c.y = h * 0.5f;
+            const auto [d, c, s, h] = StandingOn(r);
             float yaw = float(int(d.ramp)) * 90.f;
             bool alongX = d.ramp == RampDir::East || d.ramp == RampDir::West;
             Vec3 size = alongX ? Vec3(s.y, h, s.x) : Vec3(s.x, h, s.y);
@@ -356,12 +363,8 @@ struct Context {
     void Water(SceneObject* root) {
         SceneObject* group = nullptr;
         auto surface = std::make_shared<Mesh>();
-        auto label = [&](int c, int r) {
-            const CellDef* d = map.Key(map.At(c, r));
-            return d->kind == CellKind::Water ? int(d - map.keys.data()) : -1;
-        };
         int n = 0;
-        for (const CellRect& r : MergeCells(map.width(), map.depth(), label)) {
+        for (const CellRect& r : MergedCellsOf(CellKind::Water)) {
             if (!group) {
                 group = Group(root, "Water");
                 SetupLossZoneLayer(map.lossLayer);

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
-#include "game/host/ClientIdeSystem.h"
+#include "game/host/HostTargets.h"
 #include "game/host/NativeAdData.h"
 #include "game/host/NativeAdLayout.h"
 
@@ -55,34 +55,18 @@ void ADCanvasIconInfo::positionAssay(LayoutRect* rect, const QvrIconAd& icon) {
     rect->SetAnchoredPosition(p.position);
 }
 
-void ADCanvasIconInfo::OnDestroy() { pictures_.Reset(); }
-
-void ADCanvasIconInfo::showNativeAD(const std::string& json) {
-    Result<QvrNaviteAdData> data = QvrNaviteAdData::FromJson(json);
-    if (!data) {
-        Log::Error("ADCanvasIconInfo: " + data.error());
-        return;
-    }
-    Show(*data);
-}
-
 void ADCanvasIconInfo::Show(const QvrNaviteAdData& data) {
     infoNative();
-    pictures_.SetLimits(PictureLimits(pictureMaxBytes, pictureTimeoutMs, pictureMaxSide));
-    if (data.code != 200) return;
-    if (data.adList.empty()) {
-        Log::Error("ADCanvasIconInfo: the native ad has an empty adList");
-        return;
-    }
-    const QvrNaviteAdItem& item = data.adList.front();
+    const QvrNaviteAdItem* first = FirstAd(data);
+    if (!first) return;
+    const QvrNaviteAdItem& item = *first;
     SetText(Icon_AdSourceText, item.source);
     SetText(Icon_AdTitle, item.title);
 
     auto rectOf = [](const Ref<SceneObject>& o) { return o.Get() ? o->GetComponent<LayoutRect>() : nullptr; };
     positionAssay(rectOf(Icon_NativeAd), data.icon);
     positionAssay(rectOf(Icon_miniAD), data.icon);
-    AdTextGroupBtn = data.config.isTextBtn;
-    AdCloseIconBtn = data.config.closeBgBtn;
+    ReadPresses(data.config);
 
     if (data.icon.type == 2) {
         StyleCloseArea(Icon_miniAdCloseBtn.Get(), data.config);
@@ -107,40 +91,12 @@ void ADCanvasIconInfo::Show(const QvrNaviteAdData& data) {
         SetActive(Icon_NativeAd, true);
     }
     SetActive(Icon_NativeGroup, true);
-    adId = item.adId;
-    ClientIdeSystem::Control("icon_reportAdShow", adId);
-}
-
-void ADCanvasIconInfo::clickNativeBtn() {
-    Log::Info("点击广告");
-    if (!adId.empty()) ClientIdeSystem::Control("icon_reportAdClick", adId);
-}
-
-void ADCanvasIconInfo::onNativeDownload() {
-    Log::Info("点击下载按钮");
-    if (!adId.empty()) ClientIdeSystem::Control("icon_startDownload", adId);
-}
-
-void ADCanvasIconInfo::onNativeClose() {
-    Log::Info("关闭广告");
-    const std::string id = adId;
-    onCallNativeClose();
-    ClientIdeSystem::Control("icon_reportAdclose", id);
+    Shown(item.adId);
 }
 
 void ADCanvasIconInfo::onCallNativeClose() {
     SetActive(Icon_NativeGroup, false);
     infoNative();
-}
-
-void ADCanvasIconInfo::clickNativeCloseBg() {
-    Log::Info("点击关闭");
-    if (AdCloseIconBtn) clickNativeBtn();
-}
-
-void ADCanvasIconInfo::clickNativeTextGroup() {
-    Log::Info("点击文字");
-    if (AdTextGroupBtn) clickNativeBtn();
 }
 
 void ADCanvasIconInfo::infoNative() {
@@ -161,14 +117,8 @@ void ADCanvasIconInfo::infoNative() {
 void ADCanvasIconInfo::setIconShow(int show) { SetActive(Icon_NativeGroup, show != 0); }
 
 void ADCanvasIconInfo::DeclareMessages(MessageTable& t) {
-    t.On(HostTargetMessages::showNativeAD, &ADCanvasIconInfo::showNativeAD)
-        .On(HostTargetMessages::onCallNativeClose, &ADCanvasIconInfo::onCallNativeClose)
-        .On(HostTargetMessages::setIconShow, &ADCanvasIconInfo::setIconShow)
-        .On("clickNativeBtn", &ADCanvasIconInfo::clickNativeBtn)
-        .On("onNativeDownload", &ADCanvasIconInfo::onNativeDownload)
-        .On("onNativeClose", &ADCanvasIconInfo::onNativeClose)
-        .On("clickNativeCloseBg", &ADCanvasIconInfo::clickNativeCloseBg)
-        .On("clickNativeTextGroup", &ADCanvasIconInfo::clickNativeTextGroup);
+    NativeAdView::DeclareMessages(t);
+    t.On(HostTargetMessages::setIconShow, &ADCanvasIconInfo::setIconShow);
 }
 
 void ADCanvasIconInfo::Describe(TypeBuilder<ADCanvasIconInfo>& b) {

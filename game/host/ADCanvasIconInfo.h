@@ -3,15 +3,12 @@
 // host's icon messages reach it in every scene. callIconNaviteData fills and places it (a mini icon or
 // a small native ad, by the record's icon hints), IconSetActive shows or hides it, hideIconNavite
 // hides it; its reports carry the prefix "icon_".
-#include <string>
 #include <vector>
 
 #include "engine/content/TypeFwd.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "game/host/AdPictures.h"
-#include "game/host/HostTargets.h"
+#include "game/host/NativeAdView.h"
 
 namespace ps {
 class Image;
@@ -21,11 +18,11 @@ class Text;
 
 namespace ps::game {
 
-struct QvrNaviteAdData;
 struct QvrIconAd;
 
-class ADCanvasIconInfo : public Behaviour {
+class ADCanvasIconInfo : public NativeAdView {
 public:
+    ADCanvasIconInfo() : NativeAdView("ADCanvasIconInfo", "icon_", false) {}
     static void Describe(TypeBuilder<ADCanvasIconInfo>& b);
     static void DeclareMessages(MessageTable& t);
     PS_MESSAGES(ADCanvasIconInfo)
@@ -50,25 +47,9 @@ public:
     Ref<Text> Icon_AdSourceText;
     Ref<Text> Icon_AdTitle;
 
-    bool AdTextGroupBtn = false;
-    bool AdCloseIconBtn = false;
-    std::string adId;
-
-    int pictureMaxBytes = 2 * 1024 * 1024;
-    int pictureTimeoutMs = 10000;
-    int pictureMaxSide = 2048;
-
-    void OnDestroy() override;
-
-    void showNativeAD(const std::string& json);
-    void Show(const QvrNaviteAdData& data);
-    void clickNativeBtn();
-    void onNativeDownload();
-    void onNativeClose();
-    void onCallNativeClose();
-    void clickNativeCloseBg();
-    void clickNativeTextGroup();
-    void infoNative();
+    void Show(const QvrNaviteAdData& data) override;
+    void onCallNativeClose() override;
+    void infoNative() override;
     void setIconShow(int show);
     void positionAssay(LayoutRect* rect, const QvrIconAd& icon);
 
@@ -78,11 +59,6 @@ public:
         Vec2 position;
     };
     static Placement Place(Vec2 size, Vec2 screen, const QvrIconAd& icon);
-
-    const AdPictures& pictures() const { return pictures_; }
-
-private:
-    AdPictures pictures_{"ADCanvasIconInfo", false};
 };
 
 } // namespace ps::game

@@ -6,7 +6,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/host/ClientIdeSystem.h"
 #include "game/host/NativeAdData.h"
 #include "game/host/NativeAdLayout.h"
 
@@ -25,37 +24,21 @@ void ADCanvasInfo::OnFirstActivate() {
     }
 }
 
-void ADCanvasInfo::OnDestroy() { pictures_.Reset(); }
-
-void ADCanvasInfo::showNativeAD(const std::string& json) {
-    Result<QvrNaviteAdData> data = QvrNaviteAdData::FromJson(json);
-    if (!data) {
-        Log::Error("ADCanvasInfo: " + data.error());
-        return;
-    }
-    Show(*data);
-}
-
 void ADCanvasInfo::Show(const QvrNaviteAdData& data) {
     // An earlier ad goes first, card and all: a record that is not shown leaves no empty card up.
     if (SceneObject* n = NativeAd.Get()) n->SetActive(false);
     infoNative();
-    pictures_.SetLimits(PictureLimits(pictureMaxBytes, pictureTimeoutMs, pictureMaxSide));
     Log::Info(ToJson(data).dump() + "=================>>>>>>>>>>>");
-    if (data.code != 200) return;
-    if (data.adList.empty()) {
-        Log::Error("ADCanvasInfo: the native ad has an empty adList");
-        return;
-    }
-    const QvrNaviteAdItem& item = data.adList.front();
+    const QvrNaviteAdItem* first = FirstAd(data);
+    if (!first) return;
+    const QvrNaviteAdItem& item = *first;
     SetText(AdSourceText, item.source);
     SetText(AdBtnText, item.clickBtnTxt);
     SetText(AdTitle, item.title);
     Log::Info(ToJson(data.config).dump() + "============>希纳是");
 
     StyleCloseArea(AdCloseBtn.Get(), data.config);
-    AdTextGroupBtn = data.config.isTextBtn;
-    AdCloseIconBtn = data.config.closeBgBtn;
+    ReadPresses(data.config);
 
     NativeAdGroups g;
     g.imageGroup = AdImageGroup.Get();
@@ -70,40 +53,12 @@ void ADCanvasInfo::Show(const QvrNaviteAdData& data) {
     if (!FillGroups(g, item, pictures_)) return;
 
     if (SceneObject* n = NativeAd.Get()) n->SetActive(true);
-    adId = item.adId;
-    ClientIdeSystem::Control("reportAdShow", adId);
-}
-
-void ADCanvasInfo::clickNativeBtn() {
-    Log::Info("点击广告");
-    if (!adId.empty()) ClientIdeSystem::Control("reportAdClick", adId);
-}
-
-void ADCanvasInfo::onNativeDownload() {
-    Log::Info("点击下载按钮");
-    if (!adId.empty()) ClientIdeSystem::Control("startDownload", adId);
-}
-
-void ADCanvasInfo::onNativeClose() {
-    Log::Info("关闭广告");
-    const std::string id = adId;
-    onCallNativeClose();
-    ClientIdeSystem::Control("reportAdclose", id);
+    Shown(item.adId);
 }
 
 void ADCanvasInfo::onCallNativeClose() {
     if (SceneObject* n = NativeAd.Get()) n->SetActive(false);
     infoNative();
-}
-
-void ADCanvasInfo::clickNativeCloseBg() {
-    Log::Info("点击关闭");
-    if (AdCloseIconBtn) clickNativeBtn();
-}
-
-void ADCanvasInfo::clickNativeTextGroup() {
-    Log::Info("点击文字");
-    if (AdTextGroupBtn) clickNativeBtn();
 }
 
 void ADCanvasInfo::infoNative() {
@@ -118,16 +73,6 @@ void ADCanvasInfo::infoNative() {
     SetText(AdBtnText, "");
     SetText(AdTitle, "");
     pictures_.Reset();
-}
-
-void ADCanvasInfo::DeclareMessages(MessageTable& t) {
-    t.On(HostTargetMessages::showNativeAD, &ADCanvasInfo::showNativeAD)
-        .On(HostTargetMessages::onCallNativeClose, &ADCanvasInfo::onCallNativeClose)
-        .On("clickNativeBtn", &ADCanvasInfo::clickNativeBtn)
-        .On("onNativeDownload", &ADCanvasInfo::onNativeDownload)
-        .On("onNativeClose", &ADCanvasInfo::onNativeClose)
-        .On("clickNativeCloseBg", &ADCanvasInfo::clickNativeCloseBg)
-        .On("clickNativeTextGroup", &ADCanvasInfo::clickNativeTextGroup);
 }
 
 void ADCanvasInfo::Describe(TypeBuilder<ADCanvasInfo>& b) {

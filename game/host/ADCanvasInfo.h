@@ -2,14 +2,11 @@
 // The full-size native ad view, on the root of "Prefabs/AdCanvas" (the host receiver creates it as its
 // child on ADDetailsShow and reuses the live one after that). The host's callNaviteData fills and
 // shows it, hideNavite hides it; the player's presses are reported back with the ad's id.
-#include <string>
 #include <vector>
 
 #include "engine/content/TypeFwd.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
-#include "game/host/AdPictures.h"
-#include "game/host/HostTargets.h"
+#include "game/host/NativeAdView.h"
 
 namespace ps {
 class Image;
@@ -18,13 +15,11 @@ class Text;
 
 namespace ps::game {
 
-struct QvrNaviteAdData;
-
-class ADCanvasInfo : public Behaviour {
+class ADCanvasInfo : public NativeAdView {
 public:
+    ADCanvasInfo() : NativeAdView("ADCanvasInfo", "", true) {}
     static void Describe(TypeBuilder<ADCanvasInfo>& b);
-    static void DeclareMessages(MessageTable& t);
-    PS_MESSAGES(ADCanvasInfo)
+    PS_MESSAGES(ADCanvasInfo) // the view's own messages are all NativeAdView's
 
     Ref<SceneObject> NativeAd;
     Ref<SceneObject> AdImageGroup;
@@ -43,32 +38,11 @@ public:
     Ref<Text> AdSourceText;
     Ref<Text> AdTitle;
 
-    bool AdTextGroupBtn = false;
-    bool AdCloseIconBtn = false;
-    std::string adId;
-
-    // Bounds of every picture download (authored in the resource).
-    int pictureMaxBytes = 2 * 1024 * 1024;
-    int pictureTimeoutMs = 10000;
-    int pictureMaxSide = 2048;
-
     void OnFirstActivate() override;
-    void OnDestroy() override;
 
-    void showNativeAD(const std::string& json);
-    void Show(const QvrNaviteAdData& data);
-    void clickNativeBtn();
-    void onNativeDownload();
-    void onNativeClose();
-    void onCallNativeClose();
-    void clickNativeCloseBg();
-    void clickNativeTextGroup();
-    void infoNative();
-
-    const AdPictures& pictures() const { return pictures_; }
-
-private:
-    AdPictures pictures_{"ADCanvasInfo", true};
+    void Show(const QvrNaviteAdData& data) override;
+    void onCallNativeClose() override;
+    void infoNative() override;
 };
 
 } // namespace ps::game

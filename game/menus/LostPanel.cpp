@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/host/ClientIde.h"
 #include "game/host/ClientIdeSystem.h"
+#include "game/menus/EndPanelButtons.h"
 #include "game/menus/EndPanelLabels.h"
 #include "game/menus/MenuFlow.h"
 #include "game/ui/BKMusic.h"
@@ -16,14 +17,7 @@ constexpr int kOperateOnLost = 4;
 }
 
 void LostPanel::Init() {
-    listeners_.Click(restartBtn.Get(), [] {
-        MenuFlow::Restart(true);
-        MenuFlow::PlayButton();
-    });
-    listeners_.Click(homeBtn.Get(), [] {
-        MenuFlow::GoHome();
-        MenuFlow::PlayButton();
-    });
+    ListenRestartAndHome(listeners_, restartBtn.Get(), homeBtn.Get(), true);
 }
 
 void LostPanel::ShowPanel() {

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/SaveStore.h"
 #include "game/host/AdShow.h"
+#include "game/menus/EndPanelButtons.h"
 #include "game/menus/EndPanelLabels.h"
 #include "game/menus/MenuFlow.h"
 #include "game/state/SaveKeys.h"
@@ -17,14 +18,7 @@ void PausePanel::Init() {
     const std::string here = MenuFlow::ActiveSceneName();
     if (!here.empty() && !SceneNames::IsRelay(here) && here != SceneNames::kMenu)
         SaveStore::Current().SetString(SaveKeys::kLevelSceneName, here);
-    listeners_.Click(restartBtn.Get(), [] {
-        MenuFlow::Restart(false);
-        MenuFlow::PlayButton();
-    });
-    listeners_.Click(homeBtn.Get(), [] {
-        MenuFlow::GoHome();
-        MenuFlow::PlayButton();
-    });
+    ListenRestartAndHome(listeners_, restartBtn.Get(), homeBtn.Get(), false);
     listeners_.Click(resumeBtn.Get(), [this] {
         Resume();
         MenuFlow::PlayButton();

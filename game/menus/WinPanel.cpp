@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/host/ClientIde.h"
 #include "game/host/ClientIdeSystem.h"
+#include "game/menus/EndPanelButtons.h"
 #include "game/menus/EndPanelLabels.h"
 #include "game/menus/MenuFlow.h"
 #include "game/state/BrawnManager.h"
@@ -25,14 +26,7 @@ void WinPanel::Init() {
         Next();
         MenuFlow::PlayButton();
     });
-    listeners_.Click(restartBtn.Get(), [] {
-        MenuFlow::Restart(true);
-        MenuFlow::PlayButton();
-    });
-    listeners_.Click(homeBtn.Get(), [] {
-        MenuFlow::GoHome();
-        MenuFlow::PlayButton();
-    });
+    ListenRestartAndHome(listeners_, restartBtn.Get(), homeBtn.Get(), true);
 }
 
 void WinPanel::ShowPanel() {

@@ -52,26 +52,16 @@ void FDPanel::ShowPanel() {
     const ThemeText& text = kThemes[size_t(fdIndex) % kThemes.size()];
     if (Text* t = fdContext.Get()) t->SetText(AdShow::AdFanYi(text.zhContext, text.enContext));
     if (Text* t = fdBtnText.Get()) t->SetText(AdShow::AdFanYi(text.zhButton, text.enButton));
-    if (!frozen_) {
-        openingScale_ = Time::TimeScale();
-        frozen_ = true;
-    }
-    Time::SetTimeScale(0);
-}
-
-void FDPanel::GiveBackTime() {
-    if (!frozen_) return;
-    frozen_ = false;
-    Time::SetTimeScale(openingScale_);
+    time_.Freeze();
 }
 
 void FDPanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
     LuckyBag::DestroyTagged(QOperate::kPropsTag);
-    GiveBackTime();
+    time_.GiveBack();
 }
 
-void FDPanel::OnDestroy() { GiveBackTime(); }
+void FDPanel::OnDestroy() { time_.GiveBack(); }
 
 void FDPanel::SetGauge(float v) {
     if (Slider* s = fdSlider.Get()) s->SetValue(v);
@@ -87,12 +77,7 @@ void FDPanel::onBtn() {
     SetGauge(1);
     btnNum = 0;
     requested_ = true;
-    Log::Info(std::string(LuckyBag::kRequestLog));
-    ClientIdeSystem::Control("ADShowVideo", QOperate::RP, [](bool watched) {
-        if (!watched) return;
-        Log::Info("获得道具");
-        LuckyBag::GetReward();
-    });
+    LuckyBag::RequestVideo(QOperate::RP);
     onDele();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/prizes/ButtonHooks.h"
+#include "game/prizes/LuckyBag.h"
 #include "game/ui/BasePanel.h"
 
 namespace ps::game {
@@ -42,16 +43,14 @@ public:
     static void GetReward();
 
     bool requested() const { return requested_; }
-    float restoredScale() const { return openingScale_; }
+    float restoredScale() const { return time_.openingScale(); }
 
 private:
     Routine Drain();
     void SetGauge(float v);
-    void GiveBackTime();
 
     bool requested_ = false;
-    bool frozen_ = false;
-    float openingScale_ = 1;
+    LuckyBag::TimeFreeze time_;
     ButtonHooks hooks_;
 };
 

@@ -43,26 +43,16 @@ void FDYPanel::StartRain() {
 void FDYPanel::ShowPanel() {
     BasePanel::ShowPanel();
     StartRoutine(LuckyBag::Theme(fdItem));
-    if (!frozen_) {
-        openingScale_ = Time::TimeScale();
-        frozen_ = true;
-    }
-    Time::SetTimeScale(0);
-}
-
-void FDYPanel::GiveBackTime() {
-    if (!frozen_) return;
-    frozen_ = false;
-    Time::SetTimeScale(openingScale_);
+    time_.Freeze();
 }
 
 void FDYPanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
     LuckyBag::DestroyTagged(QOperate::kRainTag);
-    GiveBackTime();
+    time_.GiveBack();
 }
 
-void FDYPanel::OnDestroy() { GiveBackTime(); }
+void FDYPanel::OnDestroy() { time_.GiveBack(); }
 
 void FDYPanel::OnBtnClick() {
     if (requested_ || isHiding()) return; // one request per panel
@@ -73,12 +63,7 @@ void FDYPanel::OnBtnClick() {
     if (btnNum < btnMax) return;
     btnNum = 0;
     requested_ = true;
-    Log::Info(std::string(LuckyBag::kRequestLog));
-    ClientIdeSystem::Control("ADShowVideo", QOperate::LBR, [](bool watched) {
-        if (!watched) return;
-        Log::Info("获得道具");
-        LuckyBag::GetReward();
-    });
+    LuckyBag::RequestVideo(QOperate::LBR);
     onDele();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "game/prizes/ButtonHooks.h"
+#include "game/prizes/LuckyBag.h"
 #include "game/prizes/RainAnime.h"
 #include "game/ui/BasePanel.h"
 
@@ -41,11 +42,9 @@ public:
 
 private:
     void StartRain();
-    void GiveBackTime();
 
     bool requested_ = false;
-    bool frozen_ = false;
-    float openingScale_ = 1;
+    LuckyBag::TimeFreeze time_;
     ButtonHooks hooks_;
 };
 

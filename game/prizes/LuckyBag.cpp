@@ -1,7 +1,10 @@
 #include "game/prizes/LuckyBag.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
+#include "game/host/ClientIdeSystem.h"
 #include "game/prizes/PrizeDraws.h"
 #include "game/prizes/PrizeTable.h"
 #include "game/prizes/PrizeTip.h"
@@ -55,6 +58,29 @@ void GetReward() {
     Prizes::Pay(prize);
     UIManager::Instance().HidePanel("FDPanel");
     ShowPrizeTip(prize.type, prize.count);
+}
+
+void RequestVideo(std::string_view operate) {
+    Log::Info(std::string(kRequestLog));
+    ClientIdeSystem::Control("ADShowVideo", operate, [](bool watched) {
+        if (!watched) return;
+        Log::Info("获得道具");
+        GetReward();
+    });
+}
+
+void TimeFreeze::Freeze() {
+    if (!frozen_) {
+        openingScale_ = Time::TimeScale();
+        frozen_ = true;
+    }
+    Time::SetTimeScale(0);
+}
+
+void TimeFreeze::GiveBack() {
+    if (!frozen_) return;
+    frozen_ = false;
+    Time::SetTimeScale(openingScale_);
 }
 
 } // namespace ps::game::LuckyBag

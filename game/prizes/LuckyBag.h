@@ -20,5 +20,21 @@ Routine Theme(Ref<SceneObject> theme);
 void DestroyTagged(std::string_view tag);
 // Draws and pays a reward (0..6 on the ladder), hides the tap panel if it is still up and shows the tip.
 void GetReward();
+// Asks the host for the rewarded video of the operate type `operate` (QOperate::RP or LBR); a
+// watched one pays GetReward.
+void RequestVideo(std::string_view operate);
+
+// The time scale a panel stops on its show and gives back when it goes. A second show while stopped
+// keeps the scale found at the first; giving back twice restores it once.
+class TimeFreeze {
+public:
+    void Freeze();
+    void GiveBack();
+    float openingScale() const { return openingScale_; }
+
+private:
+    bool frozen_ = false;
+    float openingScale_ = 1;
+};
 
 } // namespace ps::game::LuckyBag

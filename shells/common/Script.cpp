@@ -83,46 +83,42 @@ const std::vector<std::pair<std::string, Shape>>& Verbs() {
     return v;
 }
 
-// "store": the key (in double quotes when it has spaces), the kind and the value (the rest of the
-// line for a text) as three arguments; false when the line has no such shape.
-bool StoreArgs(const std::string& rest, std::vector<std::string>& args) {
-    std::string key, tail;
+// The key a "store" or "expect-store" line starts with (in double quotes when it has spaces) and the
+// text after it; false when there is no key, or a closing quote runs on into the next word.
+bool SplitKey(const std::string& rest, std::string& key, std::string& tail) {
     if (!rest.empty() && rest[0] == '"') {
         const size_t close = rest.find('"', 1);
         if (close == std::string::npos || close == 1) return false;
         key = rest.substr(1, close - 1);
         tail = rest.substr(close + 1);
-        if (!tail.empty() && !std::isspace(static_cast<unsigned char>(tail[0]))) return false;
-    } else {
-        const std::vector<std::string> w = Words(rest);
-        if (w.empty()) return false;
-        key = w[0];
-        tail = After(rest, 1);
+        return tail.empty() || std::isspace(static_cast<unsigned char>(tail[0]));
     }
+    const std::vector<std::string> w = Words(rest);
+    if (w.empty()) return false;
+    key = w[0];
+    tail = After(rest, 1);
+    return true;
+}
+
+// "store": the key, the kind and the value (the rest of the line for a text) as three arguments;
+// false when the line has no such shape.
+bool StoreArgs(const std::string& rest, std::vector<std::string>& args) {
+    std::string key, tail;
+    if (!SplitKey(rest, key, tail)) return false;
     const std::vector<std::string> w = Words(tail);
     if (w.size() < 2) return false;
     args = {key, w[0], w[0] == "text" ? After(tail, 1) : w[1]};
     return w[0] == "text" || w.size() == 2;
 }
 
-// "expect-store": the key (in double quotes when it has spaces) and the value (the rest of the line)
-// as two arguments; false when the line has no such shape.
+// "expect-store": the key and the value (the rest of the line) as two arguments; false when the
+// line has no such shape.
 bool ExpectStoreArgs(const std::string& rest, std::vector<std::string>& args) {
     std::string key, tail;
-    if (!rest.empty() && rest[0] == '"') {
-        const size_t close = rest.find('"', 1);
-        if (close == std::string::npos || close == 1) return false;
-        key = rest.substr(1, close - 1);
-        tail = rest.substr(close + 1);
-        if (!tail.empty() && !std::isspace(static_cast<unsigned char>(tail[0]))) return false;
-        const size_t start = tail.find_first_not_of(" \t");
-        tail = start == std::string::npos ? std::string() : tail.substr(start);
-    } else {
-        const std::vector<std::string> w = Words(rest);
-        if (w.empty()) return false;
-        key = w[0];
-        tail = After(rest, 1);
-    }
+    if (!SplitKey(rest, key, tail)) return false;
+    // After a quoted key the blanks before the value are still there (an unquoted key's are not).
+    const size_t start = tail.find_first_not_of(" \t");
+    tail = start == std::string::npos ? std::string() : tail.substr(start);
     if (tail.empty()) return false;
     args = {key, tail};
     return true;

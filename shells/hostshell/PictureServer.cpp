@@ -1,15 +1,12 @@
 #include "shells/hostshell/PictureServer.h"
 
-#include <arpa/inet.h>
 #include <cctype>
-#include <cerrno>
-#include <fcntl.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/platform/LoopbackSocket.h"
 
 namespace ps::shell {
 namespace {
@@ -35,19 +32,7 @@ std::string TypeOf(const std::string& name) {
 } // namespace
 
 PictureServer::PictureServer(std::string folder) : folder_(std::move(folder)) {
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) return;
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK); // this machine only
-    socklen_t len = sizeof addr;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(fd, 16) != 0 ||
-        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-        close(fd);
-        return;
-    }
-    listener_ = fd;
-    port_ = ntohs(addr.sin_port);
+    listener_ = loopback::OpenListener(port_);
 }
 
 PictureServer::~PictureServer() {
@@ -95,15 +80,7 @@ void PictureServer::Step() {
                 drop = true; // too long a request, or the peer went away
             }
         }
-        while (!drop && !c.out.empty()) {
-            n = write(c.fd, c.out.data(), c.out.size());
-            if (n > 0) {
-                c.out.erase(0, size_t(n));
-                continue;
-            }
-            drop = errno != EAGAIN && errno != EWOULDBLOCK;
-            break;
-        }
+        if (!drop) drop = !loopback::WriteSome(c.fd, c.out);
         if (drop || (c.answered && c.out.empty())) {
             close(c.fd);
             it = connections_.erase(it);

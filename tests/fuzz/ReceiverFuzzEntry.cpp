@@ -17,6 +17,7 @@
 #include "game/host/ClientIdeSystem.h"
 #include "game/host/HostTypes.h"
 #include "game/host/ScreenSurfaces.h"
+#include "tests/fuzz/HostFuzzSetUp.h"
 
 namespace ps::game::fuzz {
 namespace {
@@ -73,15 +74,6 @@ void KeepFresh(Callback& slot) {
 template <class Callback>
 void KeepFresh(std::deque<Callback>& queue) {
     if (queue.size() != 1 || !StillFresh(queue.front())) queue.clear();
-}
-
-void SetUpOnce() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    RegisterHostTypes();
-    if (!std::getenv("PS_ASSETS")) Paths::SetAssets(PS_ASSETS_DIR);
-    Log::SetQuiet(true);
 }
 
 // The receiver's scene, loaded once and put back after every input: loading it for every input held
@@ -167,7 +159,7 @@ private:
 } // namespace
 
 int FeedReceiver(const std::uint8_t* data, std::size_t size) {
-    SetUpOnce();
+    SetUpHostFuzzOnce();
     static Session& session = *new Session; // never destroyed: its world outlives the loader's state
     World& world = session.Begin();
     FakeHost& host = session.host;

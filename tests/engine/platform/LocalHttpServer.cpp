@@ -1,28 +1,14 @@
 #include "tests/engine/platform/LocalHttpServer.h"
 
-#include <arpa/inet.h>
-#include <cerrno>
-#include <fcntl.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "engine/platform/LoopbackSocket.h"
 
 namespace ps::test {
 
 LocalHttpServer::LocalHttpServer(std::map<std::string, std::string> routes) : routes_(std::move(routes)) {
-    int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-    if (fd < 0) return;
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(fd, 16) != 0 ||
-        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-        close(fd);
-        return;
-    }
-    listener_ = fd;
-    port_ = ntohs(addr.sin_port);
+    listener_ = loopback::OpenListener(port_);
 }
 
 LocalHttpServer::~LocalHttpServer() {
@@ -58,16 +44,7 @@ void LocalHttpServer::Step() {
             c.out = route == routes_.end() ? Response(404, "no such page") : route->second;
             c.silent = c.out.empty();
         }
-        bool writeFailed = false;
-        while (!c.out.empty()) {
-            n = write(c.fd, c.out.data(), c.out.size());
-            if (n > 0) {
-                c.out.erase(0, size_t(n));
-                continue;
-            }
-            writeFailed = errno != EAGAIN && errno != EWOULDBLOCK;
-            break;
-        }
+        const bool writeFailed = !loopback::WriteSome(c.fd, c.out);
         const bool sent = c.answered && !c.silent && c.out.empty();
         if (peerClosed || writeFailed || sent) {
             close(c.fd);

@@ -122,19 +122,7 @@ TEST(SaveStoreKill, EverySavedKeySurvivesSigkill) {
         const int last = RunAndKill(path, std::uniform_int_distribution<int>(1, 400)(rng));
         ASSERT_GT(last, reported);
         reported = last;
-
-        LogCapture log;
-        auto store = SaveStore::Open(path);
-        EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
-        // The child may have saved one more than it managed to report.
-        EXPECT_GE(store->GetInt("counter", -1), reported);
-        int missing = 0;
-        for (int i = 0; i <= reported; ++i) {
-            if (store->GetInt(Key("k", i), -1) != i * 7 ||
-                store->GetString(Key("s", i), "?") != std::string(size_t(i % 300), 'z'))
-                ++missing;
-        }
-        EXPECT_EQ(missing, 0) << "of " << reported + 1 << " reported saves";
+        ExpectSaved(path, reported);
     }
 }
 

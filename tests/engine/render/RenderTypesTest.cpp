@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "tests/engine/content/BuildObject.h"
 
 namespace ps {
 namespace {
@@ -19,16 +20,7 @@ protected:
         world.MakeCurrent();
         world.AddSystem<RenderSystem>();
     }
-    SceneObject* Load(const char* text) {
-        LoadContext ctx;
-        ctx.file = "test";
-        world.BeginBatch();
-        SceneObject* o = ObjectLoader::Build(Json::parse(text), nullptr, ctx);
-        ctx.RunFixups();
-        world.EndBatch();
-        errors = ctx.errors;
-        return o;
-    }
+    SceneObject* Load(const char* text) { return test::BuildObject(world, Json::parse(text), errors); }
     World world;
     int errors = 0;
 };

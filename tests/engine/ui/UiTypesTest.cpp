@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
+#include "tests/engine/content/BuildObject.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace ps;
@@ -35,13 +36,9 @@ protected:
         menu = true;
     }
     SceneObject* Build(const char* text) {
-        LoadContext ctx;
-        ctx.file = "test";
-        world.BeginBatch();
-        SceneObject* o = ObjectLoader::Build(Json::parse(text), nullptr, ctx);
-        ctx.RunFixups();
-        world.EndBatch();
-        EXPECT_EQ(ctx.errors, 0);
+        int errors = 0;
+        SceneObject* o = BuildObject(world, Json::parse(text), errors);
+        EXPECT_EQ(errors, 0);
         return o;
     }
 };

@@ -17,6 +17,7 @@
 #include "game/host/HostTypes.h"
 #include "game/host/RpkADInfo.h"
 #include "shells/hostshell/HostShellConfig.h"
+#include "tests/fuzz/HostFuzzSetUp.h"
 
 namespace ps::game::fuzz {
 namespace {
@@ -41,12 +42,7 @@ const std::string& ProfileFile() {
 }
 
 void SetUpOnce() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    RegisterHostTypes();
-    if (!std::getenv("PS_ASSETS")) Paths::SetAssets(PS_ASSETS_DIR);
-    Log::SetQuiet(true);
+    if (!SetUpHostFuzzOnce()) return;
     ProfileFile();
     std::atexit([] {
         std::error_code ec;

@@ -3,22 +3,13 @@
 // a probe that counts "damage", and a launcher that does what the weapons do with a projectile.
 #include <vector>
 
-#include "engine/anim/AnimTypes.h"
 #include "engine/anim/EffectSystem.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/content/Resources.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/ui/UiTypes.h"
 #include "game/combat/CombatLayers.h"
 #include "game/combat/CombatMessages.h"
-#include "game/combat/CombatTypes.h"
-#include "engine/nav/NavTypes.h"
-#include "game/enemies/EnemyTypes.h"
 #include "game/combat/ObjectPooler.h"
-#include "game/input/GameInputTypes.h"
-#include "game/ui/UiTypes.h"
+#include "tests/game/combat/PlayTypes.h"
 #include "tests/game/combat/PlayerFixture.h"
 
 namespace ps::game::test {
@@ -40,16 +31,7 @@ class PoolFixture : public PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
-        RegisterRenderTypes();
-        RegisterPhysicsTypes();
-        RegisterAnimTypes();
-        RegisterAudioTypes();
-        ps::RegisterUiTypes();
-        game::RegisterUiTypes();
-        RegisterGameInputTypes();
-        RegisterCombatTypes();
-        RegisterNavTypes();   // the level pool holds the enemies
-        RegisterEnemyTypes();
+        RegisterPlayTypes();
         world.AddSystem<EffectSystem>();
     }
 

@@ -3,25 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/AnimTypes.h"
 #include "engine/anim/EffectSystem.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/level/LevelTypes.h"
 #include "engine/level/MapLayout.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/FakeHost.h"
 #include "engine/platform/HostBridge.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/ui/UiTypes.h"
 #include "game/economy/EconomyTypes.h"
-#include "game/combat/CombatTypes.h"
-#include "engine/nav/NavTypes.h"
-#include "game/enemies/EnemyTypes.h"
 #include "game/menus/MenuTypes.h"
 #include "game/combat/DesktopControls.h"
 #include "game/combat/GamePanel.h"
@@ -29,11 +21,10 @@
 #include "game/state/SaveKeys.h"
 #include "game/ui/UIManager.h"
 #include "game/host/HostTypes.h"
-#include "game/input/GameInputTypes.h"
 #include "game/input/VariableJoystickShoot.h"
 #include "game/ui/AudioEffect.h"
 #include "game/ui/SoundPaths.h"
-#include "game/ui/UiTypes.h"
+#include "tests/game/combat/PlayTypes.h"
 #include "tests/game/combat/PlayerFixture.h"
 
 namespace ps::game::test {
@@ -45,17 +36,8 @@ class SceneWalkTest : public PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
-        RegisterRenderTypes();
-        RegisterPhysicsTypes();
-        RegisterAnimTypes();
-        RegisterAudioTypes();
-        ps::RegisterUiTypes();
+        RegisterPlayTypes();
         RegisterLevelTypes();
-        game::RegisterUiTypes();
-        RegisterGameInputTypes();
-        RegisterCombatTypes();
-        RegisterNavTypes();   // the level pool holds the enemies
-        RegisterEnemyTypes();
         RegisterMenuTypes();  // the level's classic canvas
         RegisterEconomyTypes(); // the outfit the player wears
         RegisterHostTypes();

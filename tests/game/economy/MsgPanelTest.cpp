@@ -4,11 +4,10 @@
 
 #include "game/combat/AmmoOffer.h"
 #include "game/combat/CNController.h"
-#include "game/economy/EconomyTypes.h"
 #include "game/economy/MsgPanel.h"
 #include "game/state/Static.h"
 #include "game/state/WeaponCatalogue.h"
-#include "tests/game/ui/PanelFixture.h"
+#include "tests/game/economy/EconomyFixture.h"
 
 namespace ps::game::test {
 namespace {
@@ -16,18 +15,8 @@ namespace {
 constexpr const char* kDry = "Insufficient ammunition. Please replenish";
 constexpr size_t kShotGun = size_t(FirearmIndexOfSlot(kSlotShotGun));
 
-class MsgPanelTest : public PanelFixture {
+class MsgPanelTest : public EconomyFixture {
 protected:
-    void SetUp() override {
-        PanelFixture::SetUp();
-        static bool registered = [] {
-            RegisterEconomyTypes();
-            return true;
-        }();
-        (void)registered;
-        ASSERT_NE(StartReceiver(), nullptr);
-    }
-
     void AddPlayer() { world.CreateObject("Player")->AddComponent<CNController>(); }
 
     // The shotgun runs dry: the offer opens the dialog.
