@@ -195,7 +195,7 @@ void AIBigBoss::MoveTowards(const Vec3& p) {
     if (glm::dot(f, f) > 1e-8f) {
         f = glm::normalize(f);
         const float step = kChargeSpeed * Time::DeltaTime();
-        if (!StepBlocked(me.position(), f, step + kBodyRadius, kBodyRadius, kBodyHeight)) me.SetPosition(me.position() + f * step);
+        if (!step_.Blocked(me.position(), f, step + kBodyRadius, kBodyRadius, kBodyHeight)) me.SetPosition(me.position() + f * step);
     }
     if (Animation* a = anim.Get()) a->CrossFade("run");
     const Vec3 pos = me.position();

@@ -13,6 +13,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
+#include "game/enemies/EnemyCommon.h"
 
 namespace ps {
 class Animation;
@@ -83,6 +84,7 @@ private:
     void Die();
 
     Ref<SphereCollider> sphereCollider;
+    enemy::StepCorridor step_; // the charge keeps heading at the player
     bool created_ = false;
 };
 

@@ -173,7 +173,7 @@ void AITerroist::StepForward() {
     if (glm::dot(f, f) < 1e-8f) return;
     f = glm::normalize(f);
     const float step = speed * Time::DeltaTime();
-    if (StepBlocked(me.position(), f, step + kBodyRadius, kBodyRadius, kBodyHeight)) return;
+    if (step_.Blocked(me.position(), f, step + kBodyRadius, kBodyRadius, kBodyHeight)) return;
     me.SetPosition(me.position() + f * step);
 }
 

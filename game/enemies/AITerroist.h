@@ -13,6 +13,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
+#include "game/enemies/EnemyCommon.h"
 
 namespace ps {
 class Animation;
@@ -101,6 +102,7 @@ protected:
     Ref<SphereCollider> sphereCollider;
     Ref<CapsuleCollider> capsule_;
     Ref<RigidBody> body_;
+    enemy::StepCorridor step_; // the approach keeps heading at the player
     bool created_ = false;
 };
 
