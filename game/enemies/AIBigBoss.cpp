@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
@@ -110,9 +111,12 @@ void AIBigBoss::OnActivate() {
     attacking = false;
     lastPos = transform().position();
     SetRadarMarker(*owner(), true);
+    const CapsuleCollider* c = owner()->GetComponent<CapsuleCollider>();
+    room_.Join(world(), transform(), c ? c->radius : kBodyRadius, false);
 }
 
 void AIBigBoss::OnDeactivate() {
+    room_.Leave();
     if (SceneObject* bar = hBar.Get()) bar->SetActive(false);
 }
 

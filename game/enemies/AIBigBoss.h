@@ -13,6 +13,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
+#include "game/enemies/BodySpacing.h"
 #include "game/enemies/EnemyCommon.h"
 
 namespace ps {
@@ -85,6 +86,7 @@ private:
 
     Ref<SphereCollider> sphereCollider;
     enemy::StepCorridor step_; // the charge keeps heading at the player
+    enemy::Body room_;         // in the others' way; it does not give way itself
     bool created_ = false;
 };
 

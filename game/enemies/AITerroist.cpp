@@ -29,6 +29,7 @@ constexpr float kTooHigh = 12;        // no attack on a player this far above or
 constexpr float kArrivedSq = 2;
 constexpr float kBodyRadius = 0.4f;
 constexpr float kBodyHeight = 1.0f;
+constexpr float kMostPush = 0.1f; // a frame's move out of another body
 } // namespace
 
 void AITerroist::Describe(TypeBuilder<AITerroist>& b) {
@@ -120,7 +121,11 @@ void AITerroist::OnActivate() {
     }
     Activated();
     SetRadarMarker(*owner(), true);
+    const CapsuleCollider* c = capsule_.Get();
+    room_.Join(world(), transform(), c ? c->radius : kBodyRadius, true);
 }
+
+void AITerroist::OnDeactivate() { room_.Leave(); }
 
 void AITerroist::Activated() {
     state = State::GOTOLASTPOSTARGET;
@@ -173,8 +178,17 @@ void AITerroist::StepForward() {
     if (glm::dot(f, f) < 1e-8f) return;
     f = glm::normalize(f);
     const float step = speed * Time::DeltaTime();
+    if (!room_.Steer(f, step)) return;
     if (step_.Blocked(me.position(), f, step + kBodyRadius, kBodyRadius, kBodyHeight)) return;
     me.SetPosition(me.position() + f * step);
+}
+
+void AITerroist::KeepApart() {
+    const Vec3 out = room_.Clearance(kMostPush);
+    const float l = glm::length(out);
+    if (l < 1e-5f) return;
+    Transform& me = transform();
+    if (!StepBlocked(me.position(), out / l, l + kBodyRadius, kBodyRadius, kBodyHeight)) me.SetPosition(me.position() + out);
 }
 
 bool AITerroist::MoveTowards(const Vec3& p) {
@@ -302,6 +316,7 @@ void AITerroist::Tick() {
     case State::IDLE:
         break;
     }
+    KeepApart();
 }
 
 void AITerroist::LateTick() {
@@ -338,6 +353,7 @@ void AITerroist::Fall(const std::string& clip) {
     state = State::DEAD;
     FallDown(audioSource.Get(), soundDie, agent.Get(), body_.Get(), capsule_.Get(), anim.Get(), clip);
     SetRadarMarker(*owner(), false);
+    room_.Leave(); // a body on the ground is walked over
 }
 
 void AITerroist::CountKill() {

@@ -13,6 +13,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
+#include "game/enemies/BodySpacing.h"
 #include "game/enemies/EnemyCommon.h"
 
 namespace ps {
@@ -67,6 +68,7 @@ public:
     float biteHeight = 1.5f; // zombies: the bite leaves the chest, level with the player's body
 
     void OnActivate() override;
+    void OnDeactivate() override;
     void Tick() override;
     void LateTick() override;
 
@@ -93,8 +95,10 @@ protected:
     void SetAgent(bool enabled, bool resume, float agentSpeed, const Vec3* destination);
     bool RandomWaypoint(Vec3& out) const;
     Vec3 PlayerPos() const;
-    // A manual step along the facing, stopped by walls.
+    // A manual step along the facing, turned aside around the other bodies and stopped by walls.
     void StepForward();
+    // Moves the body out of any other it stands in (walls permitting).
+    void KeepApart();
     void CrossFade(const char* clip);
     void BlendIn(const char* clip, float weight = 1, float fade = 0.3f);
     void SetSphere(bool on);
@@ -103,6 +107,7 @@ protected:
     Ref<CapsuleCollider> capsule_;
     Ref<RigidBody> body_;
     enemy::StepCorridor step_; // the approach keeps heading at the player
+    enemy::Body room_;
     bool created_ = false;
 };
 

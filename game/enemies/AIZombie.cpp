@@ -197,6 +197,7 @@ void AIZombie::Tick() {
     case State::IDLE:
         break;
     }
+    KeepApart();
 }
 
 Routine AIZombie::Shoot() {
