@@ -29,7 +29,8 @@ constexpr float kTooHigh = 12;        // no attack on a player this far above or
 constexpr float kArrivedSq = 2;
 constexpr float kBodyRadius = 0.4f;
 constexpr float kBodyHeight = 1.0f;
-constexpr float kMostPush = 0.1f; // a frame's move out of another body
+constexpr float kMostPush = 0.1f;   // a frame's move out of another body
+constexpr float kLeastPush = 0.01f; // bodies this little inside each other are let be
 } // namespace
 
 void AITerroist::Describe(TypeBuilder<AITerroist>& b) {
@@ -186,9 +187,12 @@ void AITerroist::StepForward() {
 void AITerroist::KeepApart() {
     const Vec3 out = room_.Clearance(kMostPush);
     const float l = glm::length(out);
-    if (l < 1e-5f) return;
+    if (l < kLeastPush) return;
+    // A wall within a body's radius of where the push leads keeps it where it is.
     Transform& me = transform();
-    if (!StepBlocked(me.position(), out / l, l + kBodyRadius, kBodyRadius, kBodyHeight)) me.SetPosition(me.position() + out);
+    RaycastHit hit;
+    if (!Physics::Raycast(me.position() + Vec3(0, kBodyHeight, 0), out / l, l + kBodyRadius, hit, 1u << kTerrainLayer, false))
+        me.SetPosition(me.position() + out);
 }
 
 bool AITerroist::MoveTowards(const Vec3& p) {
