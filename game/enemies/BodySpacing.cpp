@@ -54,19 +54,25 @@ const Body* Body::Deeper(const Vec3& from, const Vec3& to) const {
     return in;
 }
 
-bool Body::Steer(Vec3& dir, float length) const {
+bool Body::Steer(Vec3& dir, float length) {
     if (!body_ || length <= 0) return true;
+    constexpr int kStraightToForget = 10; // steps straight on before the side of a detour is forgotten
     const Vec3 p = body_->position();
     const Body* in = Deeper(p, p + dir * length);
-    if (!in) return true;
-    // Turn away from the body in the way, further and further, then the other way round.
-    Vec3 away = FlatDirection(in->body_->position(), p);
-    Vec3 side(-dir.z, 0, dir.x);
-    if (glm::dot(side, away) < 0) side = -side;
-    for (float turn : {1.f, -1.f})
+    if (!in) {
+        if (side_ != 0 && ++straight_ >= kStraightToForget) side_ = 0;
+        return true;
+    }
+    straight_ = 0;
+    // A detour keeps to one side (away from the first body in the way) until the body walks
+    // straight on again: turning to whichever side is freer each frame would leave it rocking in
+    // the notch between two others.
+    Vec3 left(-dir.z, 0, dir.x);
+    if (side_ == 0) side_ = glm::dot(left, FlatDirection(in->body_->position(), p)) >= 0 ? 1 : -1;
+    for (int round = 0; round < 2; ++round, side_ = -side_)
         for (float deg = 30; deg <= 150; deg += 30) {
             const float a = glm::radians(deg);
-            const Vec3 d = dir * std::cos(a) + side * (turn * std::sin(a));
+            const Vec3 d = dir * std::cos(a) + left * (float(side_) * std::sin(a));
             if (!Deeper(p, p + d * length)) {
                 dir = d;
                 return true;

@@ -30,9 +30,9 @@ public:
     bool joined() const { return body_ != nullptr; }
 
     // Turns `dir` (a unit step direction on the ground) aside so that a step of `length` does not
-    // take the body into another one: away from the body in the way, as little as will do (up to
-    // 150 degrees), so a body flows round the others. False when they leave it no way this frame.
-    bool Steer(Vec3& dir, float length) const;
+    // take the body into another one: as little as will do (up to 150 degrees), to one side for
+    // the whole detour, so a body walks round the others. False when they leave it no way.
+    bool Steer(Vec3& dir, float length);
     // The move, at most `most` long, that takes the body out of the others it stands in (its share
     // of it when the other gives way too); zero when it stands clear.
     Vec3 Clearance(float most) const;
@@ -46,6 +46,8 @@ private:
     float radius_ = 0;
     bool givesWay_ = true;
     uint64_t order_ = 0; // when it joined: of two bodies on one spot, the later one moves
+    int side_ = 0;       // the side of the detour under way (+1 left, -1 right), 0 for none
+    int straight_ = 0;   // steps straight on since the last turn
 };
 
 } // namespace ps::game::enemy

@@ -18,12 +18,12 @@ class SpacingTest : public EnemyFixture {};
 TEST_F(SpacingTest, ABunchSentAtTheStandingPlayerKeepsABodyApart) {
     struct Case {
         const char* key;
-        float standsWithin; // a zombie bites from 2.2 units, a terrorist stops to aim under 15
+        float standsWithin; // zombies stand round him at 2.2 units, terrorists stop to aim under 15
         bool bites;
         float seconds;      // a terrorist goes hiding after six seconds of aimed fire
     };
     constexpr float kBodyWidth = 0.84f; // the enemies' capsules are 0.42 across the middle
-    for (const Case& c : {Case{"Enemy3", 4, true, 8}, Case{"Enemy1", 15, false, 4}}) {
+    for (const Case& c : {Case{"Enemy3", 2.5f, true, 8}, Case{"Enemy1", 15, false, 4}}) {
         SCOPED_TRACE(c.key);
         World::Get().UnloadSceneObjects();
         BuildLevel({Item(c.key, 6), Item("BulletEnemy", 40), Item("Blood", 8)});
