@@ -154,22 +154,32 @@ bool AITerroist::CanSeeTarget() const {
     return LineReaches(transform().position() + Vec3(0, kSightRaise, 0), t->transform(), uint32_t(layerMask));
 }
 
-bool AITerroist::isMoving() {
+bool AITerroist::StoodStill() {
     const Vec3 p = transform().position();
+    bool still = false;
     if (FlatDistance(p, lastPos) < kStuckStep) {
         timeCount += Time::DeltaTime();
         if (timeCount > kStuckSeconds) {
             timeCount = 0;
-            RandomWaypoint(targetRandom);
-            state = State::GOTOLASTPOSTARGET;
-            SetSphere(false);
-            SetAgent(false, true, speed, &targetRandom);
-            lastPos = p;
-            return false;
+            still = true;
         }
     }
     lastPos = p;
-    return true;
+    return still;
+}
+
+void AITerroist::RunTo(State s, Vec3 where, float agentSpeed, bool enableAgent) {
+    state = s;
+    targetRandom = where;
+    SetSphere(false);
+    SetAgent(enableAgent, true, agentSpeed, &targetRandom);
+}
+
+bool AITerroist::isMoving() {
+    if (!StoodStill()) return true;
+    RandomWaypoint(targetRandom);
+    RunTo(State::GOTOLASTPOSTARGET, targetRandom, speed, false);
+    return false;
 }
 
 void AITerroist::StepForward() {
@@ -198,20 +208,12 @@ void AITerroist::KeepApart() {
 bool AITerroist::MoveTowards(const Vec3& p) {
     FaceFlat(transform(), p);
     StepForward();
-    const Vec3 pos = transform().position();
-    bool escaped = false;
-    if (FlatDistance(pos, lastPos) < kStuckStep) {
-        timeCount += Time::DeltaTime();
-        if (timeCount > kStuckSeconds) {
-            timeCount = 0;
-            targetRandom = PlayerPos();
-            state = State::GOTOLASTPOSTARGET;
-            SetAgent(false, true, speed, &targetRandom);
-            escaped = true;
-        }
-    }
-    lastPos = pos;
-    return escaped;
+    if (!StoodStill()) return false;
+    // Off after the player; the standing sphere is left as it is.
+    targetRandom = PlayerPos();
+    state = State::GOTOLASTPOSTARGET;
+    SetAgent(false, true, speed, &targetRandom);
+    return true;
 }
 
 void AITerroist::RotateTowards(const Vec3& p) { FaceFlat(transform(), p); }
@@ -227,6 +229,11 @@ void AITerroist::checkAttackPlayer() {
 }
 
 void AITerroist::Tick() {
+    Act();
+    KeepApart();
+}
+
+void AITerroist::Act() {
     Transform& me = transform();
     const float dt = Time::DeltaTime();
     switch (state) {
@@ -256,12 +263,9 @@ void AITerroist::Tick() {
                 }
             }
         } else {
-            SetSphere(false);
             CrossFade("run");
             BlendIn("idle");
-            state = State::GOTOLASTPOSTARGET;
-            targetRandom = lastVisiblePlayerPosition;
-            SetAgent(false, true, speed, &targetRandom);
+            RunTo(State::GOTOLASTPOSTARGET, lastVisiblePlayerPosition, speed, false);
         }
         break;
     case State::GOTOLASTPOSTARGET:
@@ -306,12 +310,9 @@ void AITerroist::Tick() {
             timeCount += dt;
             if (timeCount > kStuckSeconds) {
                 timeCount = 0;
-                state = State::GOTOLASTPOSTARGET;
                 CrossFade("run");
                 BlendIn("idle");
-                targetRandom = PlayerPos();
-                SetSphere(false);
-                SetAgent(false, true, runSpeed, &targetRandom);
+                RunTo(State::GOTOLASTPOSTARGET, PlayerPos(), runSpeed, false);
             }
         }
         break;
@@ -320,7 +321,6 @@ void AITerroist::Tick() {
     case State::IDLE:
         break;
     }
-    KeepApart();
 }
 
 void AITerroist::LateTick() {

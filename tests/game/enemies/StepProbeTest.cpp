@@ -1,6 +1,8 @@
 // The strafe's cached wall check answers like a fresh sweep at every step: walking up to a wall,
 // sliding off the line; and what it met on a moving body is swept again. So does the approach's
 // corridor, for a body walking at a point that moves a little every frame.
+#include <functional>
+
 #include "engine/physics/RigidBody.h"
 #include "game/enemies/EnemyCommon.h"
 #include "tests/game/enemies/EnemyFixture.h"
@@ -36,16 +38,26 @@ TEST_F(StepProbeTest, EachStepAgreesWithAFreshSweep) {
     }
 }
 
+// Both probes, the strafe's and the approach's.
 TEST_F(StepProbeTest, AHitOnAMovingBodyIsNotKept) {
-    BuildLevel({});
-    SceneObject* door = Wall({0, 1.5f, 1}, {8, 3, 0.5f});
-    door->AddComponent<RigidBody>()->isKinematic = true;
-    SyncPhysics(world);
     enemy::StepProbe probe;
-    EXPECT_TRUE(probe.Blocked({0, 0, 0}, {0, 0, 1}, 0.5f, 0.4f, 1));
-    door->transform().SetPosition({0, 1.5f, 30}); // the door slides away: the way is free
-    Tick();
-    EXPECT_FALSE(probe.Blocked({0, 0, 0}, {0, 0, 1}, 0.5f, 0.4f, 1));
+    enemy::StepCorridor corridor;
+    struct Case {
+        const char* what;
+        std::function<bool(const Vec3& feet, const Vec3& dir)> blocked;
+    };
+    for (const Case& c : {Case{"strafe", [&](const Vec3& f, const Vec3& d) { return probe.Blocked(f, d, 0.5f, 0.4f, 1); }},
+                          Case{"approach", [&](const Vec3& f, const Vec3& d) { return corridor.Blocked(f, d, 0.5f, 0.4f, 1); }}}) {
+        World::Get().UnloadSceneObjects();
+        BuildLevel({});
+        SceneObject* door = Wall({0, 1.5f, 1}, {8, 3, 0.5f});
+        door->AddComponent<RigidBody>()->isKinematic = true;
+        SyncPhysics(world);
+        EXPECT_TRUE(c.blocked({0, 0, 0}, {0, 0, 1})) << c.what;
+        door->transform().SetPosition({0, 1.5f, 30}); // the door slides away: the way is free
+        Tick();
+        EXPECT_FALSE(c.blocked({0, 0, 0}, {0, 0, 1})) << c.what;
+    }
 }
 
 
@@ -84,18 +96,6 @@ TEST_F(StepProbeTest, TheApproachCorridorAgreesWithAFreshSweep) {
         }
         EXPECT_EQ(blocked > 0, c.meetsAWall) << c.what;
     }
-}
-
-TEST_F(StepProbeTest, TheCorridorKeepsNothingOfAMovingBody) {
-    BuildLevel({});
-    SceneObject* door = Wall({0, 1.5f, 1}, {8, 3, 0.5f});
-    door->AddComponent<RigidBody>()->isKinematic = true;
-    SyncPhysics(world);
-    enemy::StepCorridor corridor;
-    EXPECT_TRUE(corridor.Blocked({0, 0, 0}, {0, 0, 1}, 0.5f, 0.4f, 1));
-    door->transform().SetPosition({0, 1.5f, 30});
-    Tick();
-    EXPECT_FALSE(corridor.Blocked({0, 0, 0}, {0, 0, 1}, 0.5f, 0.4f, 1));
 }
 
 } // namespace
