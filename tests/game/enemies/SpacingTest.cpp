@@ -1,9 +1,12 @@
 // Terrorists and zombies sent at a standing player in a tight bunch end up around him side by
-// side, never inside one another, and the zombies still bite.
+// side, never inside one another, and the zombies still bite; bodies that do stand inside others
+// move out.
 #include <algorithm>
 #include <vector>
 
+#include "engine/content/Resources.h"
 #include "game/combat/ObjectPooler.h"
+#include "game/enemies/AIBigBoss.h"
 #include "game/enemies/AITerroist.h"
 #include "game/enemies/EnemyCommon.h"
 #include "tests/game/enemies/EnemyFixture.h"
@@ -56,6 +59,40 @@ TEST_F(SpacingTest, ABunchSentAtTheStandingPlayerKeepsABodyApart) {
             EXPECT_LT(controller->hp, hpBefore);
         }
     }
+}
+
+
+// Bodies found inside others move out even when they stand still: two zombies on one spot (two
+// brought in through the same spawn node) step apart, and one inside the boss leaves it, the boss
+// keeping its place.
+TEST_F(SpacingTest, BodiesOnOneSpotMoveApartAndTheBossDoesNotGiveWay) {
+    BuildLevel({Item("Enemy3", 3)});
+    const Vec3 me = player->transform().position();
+    SceneObject* boss = Resources::Instantiate("Prefabs/Enemies/Boss");
+    ASSERT_NE(boss, nullptr);
+    const Vec3 bossAt(me.x + 6, 0, me.z + 25);
+    boss->transform().SetPositionAndRotation(bossAt, Euler(0, 180, 0));
+    boss->GetComponent<AIBigBoss>()->layerMask = 0; // blind: it stands where it is
+    boss->SetActive(true);
+    struct Standing {
+        Vec3 at;
+        AITerroist* zombie = nullptr;
+    };
+    std::vector<Standing> three = {{{me.x - 6, 0, me.z + 25}}, {{me.x - 6, 0, me.z + 25}}, {bossAt + Vec3(0.3f, 0, 0)}};
+    for (Standing& s : three) {
+        SceneObject* o = ObjectPooler::Take("Enemy3");
+        ASSERT_NE(o, nullptr);
+        o->transform().SetPositionAndRotation(s.at, Euler(0, 180, 0));
+        o->SetActive(true);
+        s.zombie = o->GetComponent<AITerroist>();
+        s.zombie->state = State::IDLE; // the player is dead: it does nothing of its own
+        s.zombie->agent->SetEnabled(false);
+    }
+    SyncPhysics(world);
+    Seconds(1);
+    EXPECT_GT(enemy::FlatDistance(three[0].zombie->transform().position(), three[1].zombie->transform().position()), 0.8f);
+    EXPECT_GT(enemy::FlatDistance(three[2].zombie->transform().position(), bossAt), 1.2f); // 0.42 and the boss's 0.84
+    EXPECT_LT(enemy::FlatDistance(boss->transform().position(), bossAt), 1e-3f);
 }
 
 } // namespace
