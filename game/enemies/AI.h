@@ -3,25 +3,8 @@
 // strafes while firing when he comes close, chases the place where it last saw him and runs back to
 // its post. Its death counts a kill, and six seconds later it asks the mission spawner whether the
 // level is won and is removed. A dead rifleman keeps its state and pose whatever it is told.
-#include <memory>
-
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/content/TypeFwd.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
-#include "engine/core/SceneObject.h"
 #include "engine/physics/Collision.h"
-#include "game/enemies/EnemyCommon.h"
-
-namespace ps {
-class Animation;
-class NavAgent;
-class SphereCollider;
-class CapsuleCollider;
-class RigidBody;
-} // namespace ps
+#include "game/enemies/EnemyBehaviour.h"
 
 namespace ps::game {
 

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
@@ -110,9 +111,12 @@ void AIBigBoss::OnActivate() {
     attacking = false;
     lastPos = transform().position();
     SetRadarMarker(*owner(), true);
+    const CapsuleCollider* c = owner()->GetComponent<CapsuleCollider>();
+    room_.Join(world(), transform(), c ? c->radius : kBodyRadius, false);
 }
 
 void AIBigBoss::OnDeactivate() {
+    room_.Leave();
     if (SceneObject* bar = hBar.Get()) bar->SetActive(false);
 }
 
@@ -195,7 +199,7 @@ void AIBigBoss::MoveTowards(const Vec3& p) {
     if (glm::dot(f, f) > 1e-8f) {
         f = glm::normalize(f);
         const float step = kChargeSpeed * Time::DeltaTime();
-        if (!StepBlocked(me.position(), f, step + kBodyRadius, kBodyRadius, kBodyHeight)) me.SetPosition(me.position() + f * step);
+        if (!step_.Blocked(me.position(), f, step + kBodyRadius, kBodyRadius, kBodyHeight)) me.SetPosition(me.position() + f * step);
     }
     if (Animation* a = anim.Get()) a->CrossFade("run");
     const Vec3 pos = me.position();

@@ -3,22 +3,11 @@
 // charges when it sees the player, throws volleys of pumpkins and crushes him with a jump when he
 // is close. Only a charging boss can be hurt. It carries a floating health bar; its death pays
 // score and coins, leaves a corpse for a while and asks the endless spawner to check the level.
-#include <memory>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/content/TypeFwd.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
-#include "engine/core/SceneObject.h"
+#include "game/enemies/EnemyBehaviour.h"
 
 namespace ps {
-class Animation;
-class NavAgent;
-class RigidBody;
-class SphereCollider;
 struct Template;
 } // namespace ps
 
@@ -83,6 +72,8 @@ private:
     void Die();
 
     Ref<SphereCollider> sphereCollider;
+    enemy::StepCorridor step_; // the charge keeps heading at the player
+    enemy::Body room_;         // in the others' way; it does not give way itself
     bool created_ = false;
 };
 

@@ -29,6 +29,8 @@ constexpr float kTooHigh = 12;        // no attack on a player this far above or
 constexpr float kArrivedSq = 2;
 constexpr float kBodyRadius = 0.4f;
 constexpr float kBodyHeight = 1.0f;
+constexpr float kMostPush = 0.1f;   // a frame's move out of another body
+constexpr float kLeastPush = 0.01f; // bodies this little inside each other are let be
 } // namespace
 
 void AITerroist::Describe(TypeBuilder<AITerroist>& b) {
@@ -120,7 +122,11 @@ void AITerroist::OnActivate() {
     }
     Activated();
     SetRadarMarker(*owner(), true);
+    const CapsuleCollider* c = capsule_.Get();
+    room_.Join(world(), transform(), c ? c->radius : kBodyRadius, true);
 }
+
+void AITerroist::OnDeactivate() { room_.Leave(); }
 
 void AITerroist::Activated() {
     state = State::GOTOLASTPOSTARGET;
@@ -148,22 +154,32 @@ bool AITerroist::CanSeeTarget() const {
     return LineReaches(transform().position() + Vec3(0, kSightRaise, 0), t->transform(), uint32_t(layerMask));
 }
 
-bool AITerroist::isMoving() {
+bool AITerroist::StoodStill() {
     const Vec3 p = transform().position();
+    bool still = false;
     if (FlatDistance(p, lastPos) < kStuckStep) {
         timeCount += Time::DeltaTime();
         if (timeCount > kStuckSeconds) {
             timeCount = 0;
-            RandomWaypoint(targetRandom);
-            state = State::GOTOLASTPOSTARGET;
-            SetSphere(false);
-            SetAgent(false, true, speed, &targetRandom);
-            lastPos = p;
-            return false;
+            still = true;
         }
     }
     lastPos = p;
-    return true;
+    return still;
+}
+
+void AITerroist::RunTo(State s, Vec3 where, float agentSpeed, bool enableAgent) {
+    state = s;
+    targetRandom = where;
+    SetSphere(false);
+    SetAgent(enableAgent, true, agentSpeed, &targetRandom);
+}
+
+bool AITerroist::isMoving() {
+    if (!StoodStill()) return true;
+    RandomWaypoint(targetRandom);
+    RunTo(State::GOTOLASTPOSTARGET, targetRandom, speed, false);
+    return false;
 }
 
 void AITerroist::StepForward() {
@@ -173,27 +189,31 @@ void AITerroist::StepForward() {
     if (glm::dot(f, f) < 1e-8f) return;
     f = glm::normalize(f);
     const float step = speed * Time::DeltaTime();
-    if (StepBlocked(me.position(), f, step + kBodyRadius, kBodyRadius, kBodyHeight)) return;
+    if (!room_.Steer(f, step)) return;
+    if (step_.Blocked(me.position(), f, step + kBodyRadius, kBodyRadius, kBodyHeight)) return;
     me.SetPosition(me.position() + f * step);
+}
+
+void AITerroist::KeepApart() {
+    const Vec3 out = room_.Clearance(kMostPush);
+    const float l = glm::length(out);
+    if (l < kLeastPush) return;
+    // A wall within a body's radius of where the push leads keeps it where it is.
+    Transform& me = transform();
+    RaycastHit hit;
+    if (!Physics::Raycast(me.position() + Vec3(0, kBodyHeight, 0), out / l, l + kBodyRadius, hit, 1u << kTerrainLayer, false))
+        me.SetPosition(me.position() + out);
 }
 
 bool AITerroist::MoveTowards(const Vec3& p) {
     FaceFlat(transform(), p);
     StepForward();
-    const Vec3 pos = transform().position();
-    bool escaped = false;
-    if (FlatDistance(pos, lastPos) < kStuckStep) {
-        timeCount += Time::DeltaTime();
-        if (timeCount > kStuckSeconds) {
-            timeCount = 0;
-            targetRandom = PlayerPos();
-            state = State::GOTOLASTPOSTARGET;
-            SetAgent(false, true, speed, &targetRandom);
-            escaped = true;
-        }
-    }
-    lastPos = pos;
-    return escaped;
+    if (!StoodStill()) return false;
+    // Off after the player; the standing sphere is left as it is.
+    targetRandom = PlayerPos();
+    state = State::GOTOLASTPOSTARGET;
+    SetAgent(false, true, speed, &targetRandom);
+    return true;
 }
 
 void AITerroist::RotateTowards(const Vec3& p) { FaceFlat(transform(), p); }
@@ -209,6 +229,11 @@ void AITerroist::checkAttackPlayer() {
 }
 
 void AITerroist::Tick() {
+    Act();
+    KeepApart();
+}
+
+void AITerroist::Act() {
     Transform& me = transform();
     const float dt = Time::DeltaTime();
     switch (state) {
@@ -238,12 +263,9 @@ void AITerroist::Tick() {
                 }
             }
         } else {
-            SetSphere(false);
             CrossFade("run");
             BlendIn("idle");
-            state = State::GOTOLASTPOSTARGET;
-            targetRandom = lastVisiblePlayerPosition;
-            SetAgent(false, true, speed, &targetRandom);
+            RunTo(State::GOTOLASTPOSTARGET, lastVisiblePlayerPosition, speed, false);
         }
         break;
     case State::GOTOLASTPOSTARGET:
@@ -288,12 +310,9 @@ void AITerroist::Tick() {
             timeCount += dt;
             if (timeCount > kStuckSeconds) {
                 timeCount = 0;
-                state = State::GOTOLASTPOSTARGET;
                 CrossFade("run");
                 BlendIn("idle");
-                targetRandom = PlayerPos();
-                SetSphere(false);
-                SetAgent(false, true, runSpeed, &targetRandom);
+                RunTo(State::GOTOLASTPOSTARGET, PlayerPos(), runSpeed, false);
             }
         }
         break;
@@ -338,6 +357,7 @@ void AITerroist::Fall(const std::string& clip) {
     state = State::DEAD;
     FallDown(audioSource.Get(), soundDie, agent.Get(), body_.Get(), capsule_.Get(), anim.Get(), clip);
     SetRadarMarker(*owner(), false);
+    room_.Leave(); // a body on the ground is walked over
 }
 
 void AITerroist::CountKill() {

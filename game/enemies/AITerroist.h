@@ -4,23 +4,7 @@
 // to hide at another way-point before coming back. Pooled: each activation starts a patrol with
 // more hit points; a dead one deactivates itself five seconds later and tells the endless spawner
 // when the level's last enemy is gone. AIZombie replaces most of its logic.
-#include <memory>
-
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/content/TypeFwd.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
-#include "engine/core/SceneObject.h"
-
-namespace ps {
-class Animation;
-class NavAgent;
-class SphereCollider;
-class CapsuleCollider;
-class RigidBody;
-} // namespace ps
+#include "game/enemies/EnemyBehaviour.h"
 
 namespace ps::game {
 
@@ -66,7 +50,9 @@ public:
     float biteHeight = 1.5f; // zombies: the bite leaves the chest, level with the player's body
 
     void OnActivate() override;
-    void Tick() override;
+    void OnDeactivate() override;
+    // The work of the state (Act), then the body moved out of any other it stands in.
+    void Tick() final;
     void LateTick() override;
 
     virtual void damage(int dam);
@@ -83,6 +69,14 @@ public:
     virtual Routine ShootWhenRun();
 
 protected:
+    // One frame of the state machine.
+    virtual void Act();
+    // The stuck test's clock: true when the body has moved less than 0.04 units since the last
+    // test for more than two seconds in sum (the sum starts again then). Remembers the position.
+    bool StoodStill();
+    // Off to a point by the navigation agent (enabled first when `enableAgent`), resumed at
+    // `agentSpeed`, in state `s`, the standing sphere off.
+    void RunTo(State s, Vec3 where, float agentSpeed, bool enableAgent);
     // The creation work, done at the first activation (the way-points and the player exist by then).
     virtual void Created();
     virtual void Activated();
@@ -92,8 +86,10 @@ protected:
     void SetAgent(bool enabled, bool resume, float agentSpeed, const Vec3* destination);
     bool RandomWaypoint(Vec3& out) const;
     Vec3 PlayerPos() const;
-    // A manual step along the facing, stopped by walls.
+    // A manual step along the facing, turned aside around the other bodies and stopped by walls.
     void StepForward();
+    // Moves the body out of any other it stands in (walls permitting).
+    void KeepApart();
     void CrossFade(const char* clip);
     void BlendIn(const char* clip, float weight = 1, float fade = 0.3f);
     void SetSphere(bool on);
@@ -101,6 +97,8 @@ protected:
     Ref<SphereCollider> sphereCollider;
     Ref<CapsuleCollider> capsule_;
     Ref<RigidBody> body_;
+    enemy::StepCorridor step_; // the approach keeps heading at the player
+    enemy::Body room_;
     bool created_ = false;
 };
 

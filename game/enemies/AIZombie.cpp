@@ -22,8 +22,6 @@ namespace ps::game {
 using namespace enemy;
 
 namespace {
-constexpr float kStuckStep = 0.04f;
-constexpr float kStuckSeconds = 2;
 constexpr float kArrivedSq = 2;
 } // namespace
 
@@ -72,21 +70,9 @@ bool AIZombie::MoveTowards(const Vec3& p) {
     FaceFlat(transform(), p);
     StepForward();
     CrossFade("run");
-    const Vec3 pos = transform().position();
-    bool escaped = false;
-    if (FlatDistance(pos, lastPos) < kStuckStep) {
-        timeCount += Time::DeltaTime();
-        if (timeCount > kStuckSeconds) {
-            timeCount = 0;
-            targetRandom = PlayerPos();
-            state = State::GOTOTARGET;
-            SetSphere(false);
-            SetAgent(true, true, speed, &targetRandom);
-            escaped = true;
-        }
-    }
-    lastPos = pos;
-    return escaped;
+    if (!StoodStill()) return false;
+    RunTo(State::GOTOTARGET, PlayerPos(), speed, true);
+    return true;
 }
 
 void AIZombie::RotateTowards(const Vec3& p) {
@@ -116,24 +102,15 @@ void AIZombie::NearestWaypoint() {
     SetAgent(false, false, 0, &targetRandom);
 }
 
-void AIZombie::Tick() {
+void AIZombie::Act() {
     Transform& me = transform();
-    const float dt = Time::DeltaTime();
     switch (state) {
     case State::GOTOTARGET: {
         if (FlatDistanceSq(me.position(), targetRandom) < kArrivedSq) {
             state = State::GOTOLASTPOSTARGET;
             break;
         }
-        const Vec3 pos = me.position();
-        if (FlatDistance(pos, lastPos) < kStuckStep) {
-            timeCount += dt;
-            if (timeCount > kStuckSeconds) {
-                timeCount = 0;
-                NearestWaypoint();
-            }
-        }
-        lastPos = pos;
+        if (StoodStill()) NearestWaypoint();
         break;
     }
     case State::ATTACK:
@@ -155,12 +132,8 @@ void AIZombie::Tick() {
                 StartRoutine(ShootWhenRun());
             }
         } else {
-            SetAgent(true, true, 7, nullptr);
-            SetSphere(false);
             CrossFade("run");
-            state = State::GOTOLASTPOSTARGET;
-            targetRandom = lastVisiblePlayerPosition;
-            SetAgent(false, false, 0, &targetRandom);
+            RunTo(State::GOTOLASTPOSTARGET, lastVisiblePlayerPosition, 7, true);
         }
         break;
     case State::GOTOLASTPOSTARGET:
@@ -185,11 +158,8 @@ void AIZombie::Tick() {
                 StartRoutine(Shoot());
             }
         } else {
-            state = State::GOTOLASTPOSTARGET;
             CrossFade("run");
-            targetRandom = lastVisiblePlayerPosition;
-            SetSphere(false);
-            SetAgent(true, true, 5, &targetRandom);
+            RunTo(State::GOTOLASTPOSTARGET, lastVisiblePlayerPosition, 5, true);
         }
         break;
     case State::GOHIDE:

@@ -14,7 +14,6 @@ public:
     static constexpr float kBiteReach = 5;
     static constexpr int kBiteDamage = 20;
 
-    void Tick() override;
     void LateTick() override {}
 
     void damage(int dam) override;
@@ -24,6 +23,7 @@ public:
     Routine ShootWhenRun() override;
 
 protected:
+    void Act() override;
     void Created() override;
     void Activated() override;
 

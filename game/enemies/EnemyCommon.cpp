@@ -177,6 +177,71 @@ bool StepProbe::Blocked(const Vec3& feet, const Vec3& dir, float distance, float
     return met && hit.distance <= distance;
 }
 
+namespace {
+// The distance from p to the segment from a to b.
+float SegmentDistance(const Vec3& p, const Vec3& a, const Vec3& b) {
+    const Vec3 ab = b - a;
+    const float len = glm::dot(ab, ab);
+    const float t = len > 0 ? std::clamp(glm::dot(p - a, ab) / len, 0.f, 1.f) : 0.f;
+    return glm::length(p - (a + ab * t));
+}
+} // namespace
+
+bool StepCorridor::Sweep(const Vec3& from, const Vec3& dir, float distance) {
+    RaycastHit hit;
+    const bool met = Physics::SphereCast(from, radius_, dir, distance, hit, 1u << kTerrainLayer, false);
+    spotFrom_ = from;
+    spotDir_ = dir;
+    spotHit_ = met ? hit.distance : -1;
+    spotFree_ = distance;
+    spot_ = !met || !hit.rigidbody;
+    return met;
+}
+
+bool StepCorridor::Blocked(const Vec3& feet, const Vec3& dir, float distance, float radius, float height) {
+    if (distance <= 0 || glm::dot(dir, dir) < 1e-8f) return false;
+    constexpr float kWiden = 0.15f;    // the corridor's sphere is this much wider than the body
+    constexpr float kDrift = 0.1f;     // how far a step's line may lie off the corridor's (< kWiden)
+    constexpr float kTouch = 0.05f;    // the start is clear when nothing is within this of the wider sphere
+    constexpr float kLookAhead = 3;
+    constexpr float kNearSpot = 0.5f;  // plain sweeps until the body has moved this far off a near spot
+    constexpr float kEdge = 1e-3f;     // a remembered hit this close to the step's end is swept again
+    const Vec3 d = glm::normalize(dir);
+    const Vec3 a = feet + Vec3(0, height, 0), b = a + d * distance;
+    if (radius != radius_ || height != height_) known_ = near_ = spot_ = false;
+    radius_ = radius;
+    height_ = height;
+    // A body that stands where it stood, facing the same way (pressed against a wall, say).
+    if (spot_ && a == spotFrom_ && d == spotDir_) {
+        if (spotHit_ >= 0 && std::abs(spotHit_ - distance) > kEdge) return spotHit_ <= distance;
+        if (spotHit_ < 0 && distance <= spotFree_) return false;
+    }
+    if (known_ && SegmentDistance(a, from_, to_) <= kDrift && SegmentDistance(b, from_, to_) <= kDrift) return false;
+    known_ = false;
+    if (near_ && glm::length(a - nearAt_) < kNearSpot) return Sweep(a, d, distance);
+    near_ = false;
+    const uint32_t mask = 1u << kTerrainLayer;
+    const float wide = radius + kWiden;
+    if (!Physics::OverlapSphere(a, wide + kTouch, mask, false).empty()) {
+        near_ = true;
+        nearAt_ = a;
+        return Sweep(a, d, distance);
+    }
+    RaycastHit hit;
+    const float reach = std::max(distance, kLookAhead);
+    const bool met = Physics::SphereCast(a, wide, d, reach, hit, mask, false);
+    if (!met || !hit.rigidbody) {
+        from_ = a;
+        to_ = a + d * (met ? hit.distance : reach);
+        known_ = true;
+    }
+    // The wider sphere reaches whatever the body's own would meet, and sooner.
+    if (!met || hit.distance > distance) return false;
+    near_ = true; // the way ahead is shut or nearly: plain sweeps while the body stands here
+    nearAt_ = a;
+    return Sweep(a, d, distance);
+}
+
 uint32_t SightMask() { return (1u << kTerrainLayer) | (1u << kPlayerLayer); }
 
 void SetRadarMarker(SceneObject& enemy, bool on) {

@@ -103,6 +103,31 @@ private:
     bool known_ = false;
 };
 
+// StepBlocked for a body that keeps walking at something that moves a little from frame to frame
+// (the approach of the terrorists, zombies and the boss): one wider and longer sweep finds a
+// corridor ahead that no level geometry reaches, and a step whose line stays inside it, within the
+// widening, is answered free from it. It is used only where nothing touched the wider sphere at the
+// start (a sweep skips what it starts in). A step that leaves the corridor sweeps again; every
+// blocked answer comes from a sweep of the body's own size. Near geometry, and where the way is
+// shut, it sweeps plainly until the body has moved off that spot. What the sweep met on a moving
+// body is not kept; the level geometry stands still.
+class StepCorridor {
+public:
+    bool Blocked(const Vec3& feet, const Vec3& dir, float distance, float radius, float height);
+    void Forget() { known_ = near_ = spot_ = false; }
+
+private:
+    // A sweep of the body's own size, remembered for a body that stands on the spot.
+    bool Sweep(const Vec3& from, const Vec3& dir, float distance);
+
+    Vec3 from_{0}, to_{0}; // the wider sphere's centre line that met nothing
+    Vec3 nearAt_{0};       // where the body was found near geometry
+    Vec3 spotFrom_{0}, spotDir_{0};
+    float spotHit_ = -1, spotFree_ = 0; // what the last own-size sweep met (-1: nothing) and its length
+    float radius_ = 0, height_ = 0;
+    bool known_ = false, near_ = false, spot_ = false;
+};
+
 // The physics layers the enemies' sight and bites consider: level geometry and the player.
 uint32_t SightMask();
 
