@@ -193,7 +193,12 @@ void BotPlayer::WatchLevelOutcome(World& world) {
 
 void BotPlayer::CountKills(World& world) {
     // An enemy that was alive last frame and is not now died. Its kind is the one it had while
-    // alive: a pooled copy comes back later under the same object, maybe as another kind.
+    // alive: a pooled copy comes back later under the same object, maybe as another kind. Enemies
+    // gone with their scene (a restart, Home, the next level) were not killed.
+    if (world.sceneName() != scene_) {
+        alive_.clear();
+        return;
+    }
     std::vector<Seen> now;
     for (SceneObject* e : Enemies(world)) now.push_back({Ref<SceneObject>(e), KindOf(*e)});
     for (const Seen& was : alive_) {

@@ -134,6 +134,20 @@ TEST_F(BotTest, CountsAKillByTheKindTheEnemyHadWhileAlive) {
     EXPECT_EQ(kills.size(), 2u) << kills.dump();
 }
 
+TEST_F(BotTest, EnemiesGoneWithTheirSceneAreNoKills) {
+    // A restart after a loss loads the level again: the riflemen standing in the old one vanish in
+    // the step that loads it, and none of them was shot.
+    SceneObject* player = game.world().FindWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    Figure("terror01(Clone)", "Enemy1", player->transform().position() + Vec3(40, 0, 40));
+    BotPlayer bot(game, MakeShellHooks(game, driver), *BotSkill::Named("good"), 7, "mission");
+    Play(bot, 0.2f);
+    ASSERT_TRUE(SceneLoader::LoadScene("scene02a"));
+    Play(bot, 0.5f);
+    ASSERT_EQ(game.world().sceneName(), "scene02a");
+    EXPECT_EQ(bot.summary().ToJson()["kills"].size(), 0u) << bot.summary().ToJson()["kills"].dump();
+}
+
 TEST_F(BotTest, MenuRulesTakeTheHighestLevelWithoutAPadlock) {
     // Level 2 is locked at first: its rule is skipped and level 1 is tapped; with the padlock
     // gone the same screen gives level 2.
