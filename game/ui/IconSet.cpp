@@ -25,8 +25,7 @@ std::vector<Shape> ShapesOf(std::string_view name) {
         s.push_back(Circle(0.5f, 0.5f, 0.34f, kWhite));
         s.push_back(Circle(0.5f, 0.5f, 0.15f, kClear));
     } else if (name == Icons::Lock) {
-        s.push_back(Ring(0.5f, 0.44f, 0.14f, 0.23f, kWhite));
-        s.push_back(Box(0.5f, 0.43f, 0.23f, 0.06f, 0.0f, kClear)); // the shackle's lower half is hidden in the body
+        s.push_back(Ring(0.5f, 0.38f, 0.13f, 0.22f, kWhite)); // the shackle: its lower half is hidden in the body
         s.push_back(Box(0.5f, 0.64f, 0.3f, 0.22f, 0.06f, kWhite));
         s.push_back(Circle(0.5f, 0.6f, 0.055f, kClear));
         s.push_back(Box(0.5f, 0.69f, 0.025f, 0.07f, 0.02f, kClear));
