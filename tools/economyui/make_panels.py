@@ -205,7 +205,7 @@ for i, (field, zh, en) in enumerate(STATS):
                                                     fillAmount=0.0))]))
 tabs = []
 for k, (weapon, zh, en, price, stats) in enumerate(GUNS):
-    x = -450 + k * 150
+    x = -375 + k * 150  # six tabs centred under the stage and the stats
     tabs.append(obj("Tab" + str(k), rect((x, -228), (140, 76)),
                     image(PLATE, radius=18, border=2, border_color="#ffffff30", raycast=True),
                     {"type": "Button"}, {"type": "ButtonAnime"},
