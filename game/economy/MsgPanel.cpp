@@ -8,7 +8,6 @@
 #include "game/host/AdShow.h"
 #include "game/state/GameSession.h"
 #include "game/ui/BKMusic.h"
-#include "game/ui/LanguageManager.h"
 #include "game/ui/LanguageTextComponent.h"
 #include "game/ui/UIManager.h"
 
@@ -25,16 +24,6 @@ CNController* LivePlayer() {
     World* w = World::Current();
     SceneObject* player = w ? w->Find("Player") : nullptr;
     return player ? player->GetComponent<CNController>() : nullptr;
-}
-
-// Gives the label at `path` under the panel other texts in both languages.
-void Relabel(const SceneObject& panel, std::string_view path, const char* chinese, const char* english) {
-    SceneObject* o = panel.Find(path);
-    auto* lang = o ? o->GetComponent<LanguageTextComponent>() : nullptr;
-    if (!lang) return;
-    lang->ChineseText = chinese;
-    lang->EnglishText = english;
-    lang->ChangLanguage(LanguageManager::mLanguage);
 }
 
 } // namespace
@@ -66,8 +55,8 @@ void MsgPanel::ShowPanel() {
     if (Text* t = message.Get()) t->SetText(GameSession::current.offer.message);
     // A message with no weapon to refill (the gun shop's purchase) is a notice whose button only closes it.
     if (GameSession::current.offer.str.empty()) {
-        Relabel(*owner(), "Frame/Dialog/Title", "提示", "Notice");
-        Relabel(*owner(), "Frame/Dialog/Ok/Label", "确定", "OK");
+        LanguageTextComponent::Relabel(*owner(), "Frame/Dialog/Title", "提示", "Notice");
+        LanguageTextComponent::Relabel(*owner(), "Frame/Dialog/Ok/Label", "确定", "OK");
     }
     AdShow::AdInGame();
 }

@@ -95,6 +95,23 @@ TEST_F(EndPanelsTest, TheEndPanelsNameTheLevelJustPlayed) {
     }
 }
 
+TEST_F(EndPanelsTest, ALossInTheEndlessModeIsAGameOverNotAFailedMission) {
+    struct Case {
+        bool mission;
+        const char* title;
+    } cases[] = {{true, "Mission failed"}, {false, "Game over"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Static::isMissionMode = c.mission;
+        ui().ShowPanel<LostPanel>();
+        Step(kFrame);
+        EXPECT_EQ(TextAt("UICanvas/LostPanel/Frame/Dialog/Ribbon/Title"), c.title);
+        ui().HidePanel<LostPanel>();
+        Step(0.6f);
+        Time::SetTimeScale(1);
+    }
+}
+
 TEST_F(EndPanelsTest, WithNoBrawnRestartAndNextOpenOnlyTheBrawnPanelAndTheLevelStaysFrozen) {
     wallet().SetBrawns(0);
     wallet().tempLevelId = 2;
