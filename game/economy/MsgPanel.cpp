@@ -8,6 +8,7 @@
 #include "game/host/AdShow.h"
 #include "game/state/GameSession.h"
 #include "game/ui/BKMusic.h"
+#include "game/ui/LanguageTextComponent.h"
 #include "game/ui/UIManager.h"
 
 namespace ps::game {
@@ -52,6 +53,11 @@ void MsgPanel::OnDestroy() {
 void MsgPanel::ShowPanel() {
     BasePanel::ShowPanel();
     if (Text* t = message.Get()) t->SetText(GameSession::current.offer.message);
+    // A message with no weapon to refill (the gun shop's purchase) is a notice whose button only closes it.
+    if (GameSession::current.offer.str.empty()) {
+        LanguageTextComponent::Relabel(*owner(), "Frame/Dialog/Title", "提示", "Notice");
+        LanguageTextComponent::Relabel(*owner(), "Frame/Dialog/Ok/Label", "确定", "OK");
+    }
     AdShow::AdInGame();
 }
 

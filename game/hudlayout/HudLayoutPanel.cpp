@@ -124,10 +124,11 @@ void HudLayoutPanel::Build() {
         SceneObject* label = world().CreateObject("Label", o);
         auto* lr = label->AddComponent<LayoutRect>();
         lr->SetAnchors({0, 0}, {1, 1});
-        lr->SetSizeDelta({0, 0});
+        // An area's name sits along its foot, clear of the buttons that usually lie over its middle.
+        lr->SetSizeDelta({0, c.area ? -32.f : 0.f});
         auto* text = label->AddComponent<Text>();
         text->fontSize = c.area ? 30 : c.size.x < 80 ? 16 : 20;
-        text->alignment = TextAnchor::MiddleCenter;
+        text->alignment = c.area ? TextAnchor::LowerCenter : TextAnchor::MiddleCenter;
         text->outlineWidth = 2;
         text->outlineColor = {0, 0, 0, 0.6f};
         text->raycastTarget = false;

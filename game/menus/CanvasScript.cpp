@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SaveStore.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/combat/DesktopWeaponKeys.h"
 #include "game/menus/ClassicFlow.h"
 #include "game/menus/MenuFlow.h"
@@ -64,7 +65,16 @@ void CanvasScript::togglePause() {
 
 void CanvasScript::SetTouchControls(bool on) {
     BasePanel* hud = UIManager::Instance().Find("GamePanel");
-    if (SceneObject* controls = FindBelow(hud ? hud->gameObject() : nullptr, kTouchControls)) controls->SetActive(on);
+    SceneObject* root = hud ? hud->gameObject() : nullptr;
+    if (SceneObject* controls = FindBelow(root, kTouchControls)) {
+        controls->SetActive(on);
+    } else if (CanvasGroup* group = root ? root->GetComponent<CanvasGroup>() : nullptr) {
+        // A HUD with no group of touch controls of its own: its whole panel, which lies on a canvas
+        // above this dialog, is hidden and let go of touches.
+        group->alpha = on ? 1.0f : 0.0f;
+        group->interactable = on;
+        group->blocksRaycasts = on;
+    }
 }
 
 void CanvasScript::clickPause() {

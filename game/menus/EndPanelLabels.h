@@ -9,8 +9,8 @@
 
 namespace ps::game {
 
-inline void WriteEndLabels(Text* level, Text* kills) {
-    if (level) level->SetText(AdShow::AdFanYi("关卡 ", "Level ") + std::to_string(Static::level));
+inline void WriteEndLabels(Text* level, Text* kills, int levelShown = Static::level) {
+    if (level) level->SetText(AdShow::AdFanYi("关卡 ", "Level ") + std::to_string(levelShown));
     if (kills) kills->SetText(AdShow::AdFanYi("击杀 ", "Kills ") + std::to_string(Static::numKilledEnemy));
 }
 

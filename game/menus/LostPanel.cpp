@@ -7,7 +7,9 @@
 #include "game/menus/EndPanelButtons.h"
 #include "game/menus/EndPanelLabels.h"
 #include "game/menus/MenuFlow.h"
+#include "game/state/Static.h"
 #include "game/ui/BKMusic.h"
+#include "game/ui/LanguageTextComponent.h"
 #include "game/ui/SoundPaths.h"
 
 namespace ps::game {
@@ -27,6 +29,9 @@ void LostPanel::ShowPanel() {
     Time::SetTimeScale(0);
     ClientIdeSystem::Control(ClientIde::ReqOperate, kOperateOnLost);
     WriteEndLabels(levelText.Get(), killsText.Get());
+    // The endless mode has no mission to fail.
+    if (!Static::isMissionMode)
+        LanguageTextComponent::Relabel(*owner(), "Frame/Dialog/Ribbon/Title", "游戏结束", "Game over");
 }
 
 void LostPanel::HidePanel(std::function<void()> cellBack) {

@@ -1,5 +1,7 @@
 #include "game/menus/WinPanel.h"
 
+#include <algorithm>
+
 #include "engine/content/SceneLoader.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Time.h"
@@ -38,7 +40,8 @@ void WinPanel::ShowPanel() {
     AdShow::AdWin();
     Time::SetTimeScale(0);
     ClientIdeSystem::Control(ClientIde::ReqOperate, kOperateOnWin);
-    WriteEndLabels(levelText.Get(), killsText.Get());
+    // The mission spawner counts the level up as it is won: the panel names the level just played.
+    WriteEndLabels(levelText.Get(), killsText.Get(), std::max(Static::level - 1, 1));
 }
 
 void WinPanel::HidePanel(std::function<void()> cellBack) {

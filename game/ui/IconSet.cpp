@@ -25,8 +25,7 @@ std::vector<Shape> ShapesOf(std::string_view name) {
         s.push_back(Circle(0.5f, 0.5f, 0.34f, kWhite));
         s.push_back(Circle(0.5f, 0.5f, 0.15f, kClear));
     } else if (name == Icons::Lock) {
-        s.push_back(Ring(0.5f, 0.44f, 0.14f, 0.23f, kWhite));
-        s.push_back(Box(0.5f, 0.43f, 0.23f, 0.06f, 0.0f, kClear)); // the shackle's lower half is hidden in the body
+        s.push_back(Ring(0.5f, 0.38f, 0.13f, 0.22f, kWhite)); // the shackle: its lower half is hidden in the body
         s.push_back(Box(0.5f, 0.64f, 0.3f, 0.22f, 0.06f, kWhite));
         s.push_back(Circle(0.5f, 0.6f, 0.055f, kClear));
         s.push_back(Box(0.5f, 0.69f, 0.025f, 0.07f, 0.02f, kClear));
@@ -51,6 +50,18 @@ std::vector<Shape> ShapesOf(std::string_view name) {
         s.push_back(Box(0.38f, 0.24f, 0.13f, 0.07f, 0.06f, Hex(0xffd04a), 25));
         s.push_back(Box(0.62f, 0.24f, 0.13f, 0.07f, 0.06f, Hex(0xffd04a), -25));
         s.push_back(Circle(0.5f, 0.3f, 0.06f, Hex(0xf0a820)));
+    } else if (name == Icons::Bow) { // the knot on a wrapped box's ribbon
+        s.push_back(Poly({{0.47f, 0.5f}, {0.26f, 0.88f}, {0.38f, 0.9f}, {0.53f, 0.56f}}, Hex(0xc7861a)));
+        s.push_back(Poly({{0.53f, 0.5f}, {0.74f, 0.88f}, {0.62f, 0.9f}, {0.47f, 0.56f}}, Hex(0xc7861a)));
+        s.push_back(Box(0.3f, 0.4f, 0.25f, 0.16f, 0.15f, Hex(0xc7861a), 28)); // the loops' rims
+        s.push_back(Box(0.7f, 0.4f, 0.25f, 0.16f, 0.15f, Hex(0xc7861a), -28));
+        s.push_back(Box(0.3f, 0.4f, 0.22f, 0.13f, 0.12f, Hex(0xffd34d), 28));
+        s.push_back(Box(0.7f, 0.4f, 0.22f, 0.13f, 0.12f, Hex(0xffd34d), -28));
+        s.push_back(Box(0.31f, 0.4f, 0.1f, 0.045f, 0.045f, Hex(0xd99a22), 28));
+        s.push_back(Box(0.69f, 0.4f, 0.1f, 0.045f, 0.045f, Hex(0xd99a22), -28));
+        s.push_back(Circle(0.5f, 0.47f, 0.12f, Hex(0xc7861a)));
+        s.push_back(Circle(0.5f, 0.47f, 0.095f, Hex(0xf0a820)));
+        s.push_back(Circle(0.47f, 0.44f, 0.035f, Rgba{1, 1, 1, 0.55f}));
     }
     return s;
 }

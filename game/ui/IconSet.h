@@ -1,7 +1,7 @@
 #pragma once
 // The game's icons, drawn from shapes at start-up and registered as sprites under one name each,
 // so panels name them like any picture ("Icons/Coin"). The glyph icons (pause, gear, close, lock)
-// are white, to be tinted by their image; coin, brawn and gift carry their own colours.
+// are white, to be tinted by their image; coin, brawn, gift and bow carry their own colours.
 #include <array>
 #include <string_view>
 
@@ -17,7 +17,8 @@ inline constexpr std::string_view Gift = "Icons/Gift";
 inline constexpr std::string_view Coin = "Icons/Coin";
 inline constexpr std::string_view Brawn = "Icons/Brawn";
 inline constexpr std::string_view Lock = "Icons/Lock";
-inline constexpr std::array<std::string_view, 7> All = {Pause, Gear, Close, Gift, Coin, Brawn, Lock};
+inline constexpr std::string_view Bow = "Icons/Bow";
+inline constexpr std::array<std::string_view, 8> All = {Pause, Gear, Close, Gift, Coin, Brawn, Lock, Bow};
 } // namespace Icons
 
 // The picture of one icon (RGBA, rows from the top); an unknown name gives an empty picture.

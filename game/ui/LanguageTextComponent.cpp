@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/SceneObject.h"
@@ -36,6 +37,17 @@ void LanguageTextComponent::ChangLanguage(Language language) {
     Text* label = mText.Get();
     if (!label) return;
     label->text = WithLineBreaks(language == Language::Chinese ? ChineseText : EnglishText);
+}
+
+bool LanguageTextComponent::Relabel(const SceneObject& root, std::string_view path, std::string chinese,
+                                    std::string english) {
+    SceneObject* o = root.Find(path);
+    auto* lang = o ? o->GetComponent<LanguageTextComponent>() : nullptr;
+    if (!lang) return false;
+    lang->ChineseText = std::move(chinese);
+    lang->EnglishText = std::move(english);
+    lang->ChangLanguage(LanguageManager::mLanguage);
+    return true;
 }
 
 void LanguageTextComponent::Describe(TypeBuilder<LanguageTextComponent>& b) {

@@ -3,6 +3,7 @@
 // captions for the game's own wording ("对" -> "确定" ...), then shows the text of the run's language.
 // "\n" written as two characters and "*" both break the line.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/TypeFwd.h"
@@ -28,6 +29,9 @@ public:
 
     // The two-character "\n" and then every "*" become line breaks.
     static std::string WithLineBreaks(const std::string& text);
+    // Gives the label at `path` under `root` other texts in both languages and shows the one of the
+    // run's language (a panel that words one label differently for one use); false when it has none.
+    static bool Relabel(const SceneObject& root, std::string_view path, std::string chinese, std::string english);
 };
 
 } // namespace ps::game

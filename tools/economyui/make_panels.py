@@ -205,7 +205,7 @@ for i, (field, zh, en) in enumerate(STATS):
                                                     fillAmount=0.0))]))
 tabs = []
 for k, (weapon, zh, en, price, stats) in enumerate(GUNS):
-    x = -450 + k * 150
+    x = -375 + k * 150  # six tabs centred under the stage and the stats
     tabs.append(obj("Tab" + str(k), rect((x, -228), (140, 76)),
                     image(PLATE, radius=18, border=2, border_color="#ffffff30", raycast=True),
                     {"type": "Button"}, {"type": "ButtonAnime"},
@@ -338,19 +338,24 @@ REWARDS = [200, 400, 600, 700, 900, 1000, 5000]
 days = []
 for i, pos in enumerate(list(grid(4, 4, (240, 0), (-360, 102))) + list(grid(3, 3, (240, 0), (-240, -134)))):
     big = i == 6
+    # The big day's plate is light: its dark texts take no outline and its lock chip is dark.
+    day_name = label("DayName", "第%d天" % (i + 1), "Day %d" % (i + 1), (0, 88), (200, 40), 28,
+                     "#1f2b40" if big else TEXT)
+    amount = plain_text("Amount", str(REWARDS[i]), (0, -34), (180, 36), 28, "#1f2b40" if big else "#ffe27a")
+    if big:
+        day_name["components"][1]["outlineWidth"] = 0
+        amount["components"][1]["outlineWidth"] = 0
     # Children 0..2 decorate; 3 is the not-signed face, 4 today's, 5 the signed one.
     days.append(obj("Day" + str(i + 1), rect(pos, (220, 222)),
                     children=[
                         obj("Plate", full(), image("#ffd86a" if big else PLATE, radius=22, border=2,
                                                    border_color="#ffffff40", shadow=6)),
-                        label("DayName", "第%d天" % (i + 1), "Day %d" % (i + 1), (0, 88), (200, 40), 28,
-                              "#1f2b40" if big else TEXT),
+                        day_name,
                         obj("Reward", rect((0, 18), (200, 100)), children=[
-                            icon("Coin", "Icons/Coin", (0, 14), (64, 64)),
-                            plain_text("Amount", str(REWARDS[i]), (0, -34), (180, 36), 28,
-                                       "#1f2b40" if big else "#ffe27a")]),
+                            icon("Coin", "Icons/Coin", (0, 14), (64, 64)), amount]),
                         obj("NotSigned", rect((0, -72), (200, 64)), children=[
-                            obj("Lock", rect((0, 0), (200, 60)), image("#00000040", radius=22), children=[
+                            obj("Lock", rect((0, 0), (200, 60)), image("#2a3a56d0" if big else "#00000040", radius=22),
+                                children=[
                                 icon("Icon", "Icons/Lock", (-58, 0), (36, 36), color="#c9d4ea"),
                                 label("Label", "未到", "Ahead", (20, 0), (120, 40), 24, "#c9d4ea")]),
                             button("MakeUp", "补签", "Make up", (0, 0), (190, 60), BLUE, 26, active=False)]),

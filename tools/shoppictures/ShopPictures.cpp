@@ -1,5 +1,5 @@
 // ps_shoppictures [--out DIR] [--size W H]
-// The pictures of the shops, from the game's own models: each firearm of scene01a's weapon rig seen
+// The pictures of the shops, from the game's own models: each firearm of the player's weapon rig seen
 // from its side ("UI/Guns/<id>.png"), the rifle in each skin's colours ("UI/Skins/<name>.png") and
 // each outfit's sleeve, cuff and glove ("UI/Wears/<name>.png"). Every picture is drawn twice, over
 // black and over white, and the two are unmixed into colour and coverage, so the PNGs are
@@ -103,7 +103,7 @@ public:
         const Vec3 centre = (lo + hi) * 0.5f;
         const float length = std::max(hi.z - lo.z, (hi.y - lo.y) * float(w_) / float(h_));
         const float fov = 20.0f;
-        const float distance = 0.5f * length * 1.18f / std::tan(fov * 0.5f * 3.14159265f / 180.0f) /
+        const float distance = 0.5f * length * 1.6f / std::tan(fov * 0.5f * 3.14159265f / 180.0f) /
                                (float(w_) / float(h_));
         json scene = {{"objects", json::array()}};
         scene["objects"].push_back(m);
@@ -162,6 +162,47 @@ std::vector<uint8_t> Unmix(const std::vector<uint8_t>& black, const std::vector<
     return out;
 }
 
+// The picture framed around what was drawn: the box of covered pixels, grown to the output's shape
+// with a margin, averaged down (colour weighted by coverage) to the output size. The camera's rough
+// bounds ignore rotations and round parts, so the drawing is made larger than needed and cut here.
+std::vector<uint8_t> Framed(const std::vector<uint8_t>& rgba, int W, int H, int w, int h) {
+    int x0 = W, y0 = H, x1 = -1, y1 = -1;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (rgba[(size_t(y) * W + x) * 4 + 3] > 8) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    std::vector<uint8_t> out(size_t(w) * h * 4, 0);
+    if (x1 < 0) return out;
+    const float margin = 1.1f;
+    float bw = (x1 - x0 + 1) * margin, bh = (y1 - y0 + 1) * margin;
+    if (bw / bh < float(w) / h) bw = bh * w / h;
+    else bh = bw * h / w;
+    const float cx = (x0 + x1 + 1) * 0.5f, cy = (y0 + y1 + 1) * 0.5f;
+    const float sx = cx - bw / 2, sy = cy - bh / 2, step = bw / w;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float c[3] = {0, 0, 0}, a = 0;
+            int n = 0;
+            const int ax = int(std::floor(sx + x * step)), bx = std::max(ax + 1, int(std::floor(sx + (x + 1) * step)));
+            const int ay = int(std::floor(sy + y * step)), by = std::max(ay + 1, int(std::floor(sy + (y + 1) * step)));
+            for (int v = ay; v < by; ++v)
+                for (int u = ax; u < bx; ++u, ++n) {
+                    if (u < 0 || v < 0 || u >= W || v >= H) continue;
+                    const uint8_t* p = &rgba[(size_t(v) * W + u) * 4];
+                    const float pa = p[3] / 255.0f;
+                    for (int k = 0; k < 3; ++k) c[k] += p[k] * pa;
+                    a += pa;
+                }
+            uint8_t* q = &out[(size_t(y) * w + x) * 4];
+            if (a > 0)
+                for (int k = 0; k < 3; ++k) q[k] = uint8_t(std::clamp(c[k] / a, 0.0f, 255.0f));
+            q[3] = uint8_t(std::lround(255 * a / std::max(n, 1)));
+        }
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -178,7 +219,8 @@ int main(int argc, char** argv) {
     const std::string assets = Paths::Assets();
     if (out.empty()) out = assets + "/resources/UI";
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    auto window = Window::Open("shop pictures", width, height, false, false);
+    // Drawn at twice the output size and framed down to it.
+    auto window = Window::Open("shop pictures", width * 2, height * 2, false, false);
     if (!window) return 1;
     int fbW = 0, fbH = 0;
     window->DrawableSize(fbW, fbH);
@@ -192,12 +234,11 @@ int main(int argc, char** argv) {
     world.AddSystem<ContentSystem>();
     world.AddSystem<RenderSystem>();
 
-    const json level = ReadJson(assets + "/scenes/scene01a.json");
-    const json* rig = nullptr;
-    for (const json& o : level["objects"])
-        if ((rig = FindObject(o, "Rig"))) break;
+    // The weapon rig of the player that scene01a places.
+    const json player = ReadJson(assets + "/resources/Prefabs/Player.json");
+    const json* rig = player.is_discarded() ? nullptr : FindObject(player, "Rig");
     if (!rig) {
-        Log::Error("ps_shoppictures: no weapon rig in scene01a");
+        Log::Error("ps_shoppictures: no weapon rig in the player prefab");
         return 1;
     }
     std::vector<Shot> shots;
@@ -233,7 +274,8 @@ int main(int argc, char** argv) {
         const auto black = r.Draw(s.model, Color{0, 0, 0, 1});
         const auto white = r.Draw(s.model, Color{1, 1, 1, 1});
         const std::string path = out + "/" + s.file;
-        if (black.size() != white.size() || !WritePng(path, Unmix(black, white), fbW, fbH)) {
+        if (black.size() != white.size() ||
+            !WritePng(path, Framed(Unmix(black, white), fbW, fbH, width, height), width, height)) {
             Log::Error("ps_shoppictures: could not write " + path);
             ++failed;
             continue;

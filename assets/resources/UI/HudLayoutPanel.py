@@ -109,7 +109,7 @@ panel = {"name": "HudLayoutPanel", "components": [
      "vsyncButton": {"path": BOX + "/Vsync"}, "focusButton": {"path": BOX + "/Focus"},
      "controlNames": ["Move", "Look", "RunBtn", "Attack", "JumpBtn", "ChangeWeaponBtn", "Pause", "Setting"],
      "chineseNames": ["移动摇杆", "视角区域", "奔跑", "开火", "跳跃", "换枪", "暂停", "设置"],
-     "englishNames": ["Move stick", "Look area", "Run", "Fire", "Jump", "Switch gun", "Pause", "Settings"],
+     "englishNames": ["Move stick", "Look area", "Run", "Fire", "Jump", "Switch*gun", "Pause", "Settings"],
      "chineseWords": ["开", "关", "固定", "浮动", "跟随", "不限", "网格", "反转视角", "摇杆模式", "辅助瞄准", "帧率上限",
                       "垂直同步", "失焦暂停"],
      "englishWords": ["On", "Off", "Fixed", "Floating", "Dynamic", "Unlimited", "Grid", "Invert look", "Move stick",

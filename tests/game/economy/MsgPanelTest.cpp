@@ -138,6 +138,32 @@ TEST_F(MsgPanelTest, CloseHidesWithNoVideo) {
     EXPECT_NE(OpenOffer(), nullptr) << "the next dry weapon opens it again";
 }
 
+// The gun shop's purchase message names no weapon: it reads as a notice with an OK button, while a
+// weapon's refill offer keeps the panel's own title and button.
+TEST_F(MsgPanelTest, APurchaseMessageIsANoticeARefillOfferKeepsItsTexts) {
+    struct Case {
+        const char* weapon;
+        const char* title;
+        const char* button;
+    } cases[] = {{"", "Notice", "OK"}, {"ShotGun", "Supply", "Free refill"}};
+    AddPlayer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weapon);
+        MsgPanel* panel = OpenOffer(c.weapon);
+        ASSERT_NE(panel, nullptr);
+        auto label = [panel](std::string_view path) {
+            SceneObject* o = panel->owner()->Find(path);
+            Text* t = o ? o->GetComponent<Text>() : nullptr;
+            return t ? t->text : std::string("<none>");
+        };
+        EXPECT_EQ(label("Frame/Dialog/Title"), c.title);
+        EXPECT_EQ(label("Frame/Dialog/Ok/Label"), c.button);
+        panel->noBtm->Press();
+        Step(1.5f);
+        ASSERT_FALSE(Shown());
+    }
+}
+
 // Outside a level (the gun shop's purchase message, or no player) OK asks for nothing and closes.
 TEST_F(MsgPanelTest, OutsideALevelOkOnlyCloses) {
     struct Case {

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/input/Input.h"
@@ -175,6 +176,26 @@ TEST_F(ClassicTest, PAndStartPauseOnTheClassicCanvasOnlyWhenItIsActive) {
         Step(1.0f);
         ASSERT_FALSE(UIManager::Instance().IsAlive("PausePanel"));
     }
+}
+
+// The HUD's touch buttons lie on a canvas above the classic dialog: paused, they are neither drawn
+// nor pressed; continuing brings them back.
+TEST_F(ClassicTest, TheClassicDialogTakesTheHudsTouchButtonsAwayUntilItContinues) {
+    RegisterCombatTypes();
+    ClassicFlow::on = true;
+    CanvasScript* script = EnterLevelWithClassicCanvas("SpawEnemyMission");
+    ASSERT_NE(script, nullptr);
+    ASSERT_TRUE(UIManager::Instance().ShowPanel("GamePanel"));
+    Step(1.0f);
+    SceneObject* attack = world.FindPath("UICanvas/GamePanel/Attack");
+    ASSERT_NE(attack, nullptr);
+    ASSERT_TRUE(CanvasGroup::AllowsInteraction(attack));
+    script->clickPause();
+    EXPECT_EQ(CanvasGroup::AlphaOf(attack), 0);
+    EXPECT_FALSE(CanvasGroup::AllowsInteraction(attack));
+    script->clickContinue();
+    EXPECT_EQ(CanvasGroup::AlphaOf(attack), 1);
+    EXPECT_TRUE(CanvasGroup::AllowsInteraction(attack));
 }
 
 TEST_F(ClassicTest, NextMissionGoesToTheLevelChoiceAtLevelOneAndBackMenuRunsTime) {

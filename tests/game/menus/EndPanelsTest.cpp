@@ -73,6 +73,45 @@ TEST_F(EndPanelsTest, AWinUnlocksTheNextLevelOnlyTheFirstTime) {
     }
 }
 
+// The mission spawner has already counted level 2 up to 3 when it shows the win panel; a loss
+// leaves the level where it was.
+TEST_F(EndPanelsTest, TheEndPanelsNameTheLevelJustPlayed) {
+    struct Case {
+        const char* panel;
+        const char* expect;
+    } cases[] = {{"WinPanel", "Level 2"}, {"LostPanel", "Level 3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        Static::level = 3;
+        Static::numKilledEnemy = 7;
+        ui().ShowPanel(c.panel);
+        Step(kFrame);
+        const std::string stats = std::string("UICanvas/") + c.panel + "/Frame/Dialog/Stats/";
+        EXPECT_EQ(TextAt(stats + "Level/Text"), c.expect);
+        EXPECT_EQ(TextAt(stats + "Kills/Text"), "Kills 7");
+        ui().HidePanel(c.panel);
+        Step(0.6f);
+        Time::SetTimeScale(1);
+    }
+}
+
+TEST_F(EndPanelsTest, ALossInTheEndlessModeIsAGameOverNotAFailedMission) {
+    struct Case {
+        bool mission;
+        const char* title;
+    } cases[] = {{true, "Mission failed"}, {false, "Game over"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Static::isMissionMode = c.mission;
+        ui().ShowPanel<LostPanel>();
+        Step(kFrame);
+        EXPECT_EQ(TextAt("UICanvas/LostPanel/Frame/Dialog/Ribbon/Title"), c.title);
+        ui().HidePanel<LostPanel>();
+        Step(0.6f);
+        Time::SetTimeScale(1);
+    }
+}
+
 TEST_F(EndPanelsTest, WithNoBrawnRestartAndNextOpenOnlyTheBrawnPanelAndTheLevelStaysFrozen) {
     wallet().SetBrawns(0);
     wallet().tempLevelId = 2;

@@ -332,7 +332,8 @@ def health_bar():
         {"name": "Label", "components": [
             {"type": "LayoutRect", "anchorMin": [0, 1], "anchorMax": [1, 1], "sizeDelta": [0, 28], "pivot": [0.5, 0],
              "anchoredPosition": [0, 2]},
-            {"type": "Text", "text": "BOSS", "fontSize": 22, "alignment": "MiddleCenter", "color": "#ffd080", "raycastTarget": False, "outlineWidth": 2}]},
+            {"type": "Text", "text": "BOSS", "fontSize": 22, "alignment": "MiddleCenter", "color": "#ffd080", "raycastTarget": False, "outlineWidth": 2},
+            {"type": "LanguageTextComponent", "ChineseText": "首领", "EnglishText": "BOSS"}]},
     ]}
 
 
