@@ -9,6 +9,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
@@ -110,6 +111,9 @@ TEST(LanguageManager, APanelFromATemplateAfterTheLoadShowsTheRunsLanguage) {
     ASSERT_TRUE(SceneLoader::LoadNow("menu", 2, Json{{"objects", Json::array()}}));
     Template panel;
     panel.path = "Prefabs/TestPanel";
+    // The pictures exist as far as any sprite lookup registered by an earlier test can tell.
+    for (const char* name : {"UI/title_en", "UI/title_cn", "UI/hidden_en", "UI/hidden_cn"})
+        SpriteLibrary::Instance().RegisterPainter(name, [] { return DecodedImage{}; });
     panel.root = Json::parse(R"({"name": "Panel", "children": [
         {"name": "Title", "components": [{"type": "Image", "sprite": "UI/title_en"},
             {"type": "LanguageImageComponent", "ChineseSprite": "UI/title_cn", "EnglishSprite": "UI/title_en"}]},
