@@ -5,7 +5,7 @@
 namespace ps::shell {
 namespace {
 
-const Color kPanel{0.12f, 0.14f, 0.18f, 0.96f};
+const Color kPanel{0.12f, 0.14f, 0.18f, 1};  // opaque: what lies under a dialog must not show through its text
 const Color kBorder{1, 1, 1, 0.12f};
 const Color kAccent{0.98f, 0.62f, 0.16f, 1};
 const Color kAccentPressed{0.82f, 0.48f, 0.10f, 1};

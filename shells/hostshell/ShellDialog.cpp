@@ -67,7 +67,9 @@ void ShellDialog::Draw(UiDrawList& list, const UiRect& screen) const {
     DrawLabel(list, {panel.x + 24 * s, panel.y + 20 * s, panel.w - 48 * s, 44 * s}, title_, 30 * s, UiHAlign::Center);
     const UiRect bodyRect{panel.x + 32 * s, panel.y + 76 * s, panel.w - 64 * s, panel.h - 76 * s - 108 * s};
     list.PushClip(bodyRect);
-    DrawLabel(list, bodyRect, body_, 22 * s, UiHAlign::Center, UiVAlign::Top, {1, 1, 1, 0.85f});
+    // A short message sits midway between the title and the buttons; a long page reads from the top.
+    DrawLabel(list, bodyRect, body_, 22 * s, UiHAlign::Center, body_.size() > 200 ? UiVAlign::Top : UiVAlign::Middle,
+              {1, 1, 1, 0.85f});
     list.PopClip();
     for (size_t i = 0; i < buttons_.size(); ++i)
         DrawButton(list, ButtonAt(i, screen), int(i) == pressed_, buttons_[i].accent, s);
