@@ -5,6 +5,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SaveStore.h"
+#include "engine/ui/LayoutRect.h"
 #include "game/combat/AmmoOffer.h"
 #include "game/economy/FirearmPrices.h"
 #include "game/economy/GetCoinsPanel.h"
@@ -118,6 +119,32 @@ void GunShopPanel::GetGun(int id) {
     if (Text* t = GunPrice.Get())
         t->SetText(owned ? Tr("已拥有", "Owned") : gun.priced ? std::to_string(gun.price) + Tr(" 金币", " Coins") : "-");
     if (Button* b = buyBtn.Get()) b->gameObject()->SetActive(!owned && gun.priced);
+    PlacePrice(owned);
+}
+
+void GunShopPanel::PlacePrice(bool owned) {
+    LayoutRect* price = GunPrice ? GunPrice->gameObject()->GetComponent<LayoutRect>() : nullptr;
+    if (!price) return;
+    if (!priceRowRead_) {
+        // Read once, from the panel as authored: the row is the box around the price and the
+        // button when they sit side by side under the same parent with the same anchors.
+        priceRowRead_ = true;
+        priceAt_ = price->AnchoredPosition();
+        priceSize_ = price->sizeDelta;
+        rowAt_ = priceAt_;
+        rowSize_ = priceSize_;
+        LayoutRect* buy = buyBtn ? buyBtn->gameObject()->GetComponent<LayoutRect>() : nullptr;
+        if (buy && buy->transform().parent() == price->transform().parent() && buy->anchorMin == price->anchorMin &&
+            buy->anchorMax == price->anchorMax) {
+            const auto lo = [](const LayoutRect& r) { return r.AnchoredPosition() - r.sizeDelta * r.pivot; };
+            const Vec2 a = lo(*price), b = lo(*buy);
+            const Vec2 from = glm::min(a, b), to = glm::max(a + price->sizeDelta, b + buy->sizeDelta);
+            rowSize_ = to - from;
+            rowAt_ = from + rowSize_ * price->pivot;
+        }
+    }
+    price->SetSizeDelta(owned ? rowSize_ : priceSize_);
+    price->SetAnchoredPosition(owned ? rowAt_ : priceAt_);
 }
 
 void GunShopPanel::BuyGun(int id) {

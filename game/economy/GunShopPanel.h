@@ -9,6 +9,7 @@
 
 #include "engine/content/TypeFwd.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/core/Message.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
@@ -60,9 +61,14 @@ public:
 
 private:
     void SetFiller(int bar, float amount);
+    // An owned gun has no buy button: its "Owned" takes the whole row the price and the button
+    // share; a gun for sale puts the price back in its own place.
+    void PlacePrice(bool owned);
     Routine Fill(Ref<Image> img, float amount);
     ButtonWiring wiring_;
     std::array<RoutineId, kBars> fills_{};
+    bool priceRowRead_ = false;
+    Vec2 priceAt_{0}, priceSize_{0}, rowAt_{0}, rowSize_{0}; // authored price rect; price and button together
 };
 
 } // namespace ps::game

@@ -1,5 +1,7 @@
 #include "game/enemies/AIBigBoss.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/content/Resources.h"
@@ -13,6 +15,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
 #include "game/combat/CNController.h"
 #include "game/combat/CombatMessages.h"
@@ -37,6 +40,10 @@ constexpr float kBodyRadius = 0.9f;
 constexpr float kBodyHeight = 2.0f;
 constexpr float kBarAbove = 8;
 constexpr float kBarFarthest = 40;
+// Up close the bar would grow past any use (10 / depth): it stays at its authored size from 10
+// units in, and its top (caption included) keeps this many canvas units below the screen's top.
+constexpr float kBarLargest = 1;
+constexpr float kBarTopMargin = 6;
 constexpr float kLevelCheckSeconds = 3.8f;
 } // namespace
 
@@ -268,6 +275,22 @@ void AIBigBoss::Tick() {
     PlaceHealthBar();
 }
 
+namespace {
+// How far the bar reaches above its pivot, in its own canvas units: its rectangle or a child's
+// (the caption sits on top of it), whichever is higher.
+float BarReach(SceneObject& bar) {
+    const LayoutRect* r = bar.GetComponent<LayoutRect>();
+    if (!r) return 0;
+    const UiRect own = r->rect();
+    float reach = own.bottom();
+    for (int i = 0; i < bar.transform().childCount(); ++i) {
+        const LayoutRect* c = bar.transform().GetChild(i)->gameObject()->GetComponent<LayoutRect>();
+        if (c) reach = std::max(reach, own.y + own.h * c->anchorMax.y + c->offsetMax().y);
+    }
+    return reach;
+}
+} // namespace
+
 void AIBigBoss::PlaceHealthBar() {
     SceneObject* bar = hBar.Get();
     if (!bar) return;
@@ -275,8 +298,13 @@ void AIBigBoss::PlaceHealthBar() {
     Vec3 s = cam ? cam->WorldToScreen(transform().position() + Vec3(0, kBarAbove, 0)) : Vec3(0, 0, -1);
     if (s.z > 0 && s.z < kBarFarthest) {
         bar->SetActive(true);
+        const float k = std::min(10 / s.z, kBarLargest);
         bar->transform().SetPosition({s.x, s.y, 0});
-        bar->transform().SetLocalScale({10 / s.z, 10 / s.z, 1});
+        bar->transform().SetLocalScale({k, k, 1});
+        // World positions under the canvas are screen pixels, y down: push the bar down when its
+        // top would leave the screen.
+        const float top = bar->transform().TransformPoint({0, BarReach(*bar) + kBarTopMargin, 0}).y;
+        if (top < 0) bar->transform().SetPosition({s.x, s.y - top, 0});
     } else {
         bar->SetActive(false);
     }

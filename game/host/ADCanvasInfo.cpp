@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
 #include "game/host/NativeAdData.h"
 #include "game/host/NativeAdLayout.h"
@@ -51,9 +52,18 @@ void ADCanvasInfo::Show(const QvrNaviteAdData& data) {
     g.videoGroup = AdVideoGroup.Get();
     g.video = Advideo.Get();
     if (!FillGroups(g, item, pictures_)) return;
+    FitCard(LayoutOf(item.creativeType) == NativeLayout::TextsOnly);
 
     if (SceneObject* n = NativeAd.Get()) n->SetActive(true);
     Shown(item.adId);
+}
+
+void ADCanvasInfo::FitCard(bool textsOnly) {
+    if (SceneObject* b = AdBanner.Get()) b->SetActive(!textsOnly);
+    LayoutRect* card = AdCard ? AdCard->GetComponent<LayoutRect>() : nullptr;
+    if (!card || textsOnlyCardHeight <= 0) return;
+    if (cardHeight_ < 0) cardHeight_ = card->sizeDelta.y;
+    card->SetSizeDelta({card->sizeDelta.x, textsOnly ? textsOnlyCardHeight : cardHeight_});
 }
 
 void ADCanvasInfo::onCallNativeClose() {
@@ -92,6 +102,9 @@ void ADCanvasInfo::Describe(TypeBuilder<ADCanvasInfo>& b) {
         .Field("AdBtnText", &ADCanvasInfo::AdBtnText)
         .Field("AdSourceText", &ADCanvasInfo::AdSourceText)
         .Field("AdTitle", &ADCanvasInfo::AdTitle)
+        .Field("AdCard", &ADCanvasInfo::AdCard)
+        .Field("AdBanner", &ADCanvasInfo::AdBanner)
+        .Field("textsOnlyCardHeight", &ADCanvasInfo::textsOnlyCardHeight)
         .Field("pictureMaxBytes", &ADCanvasInfo::pictureMaxBytes)
         .Field("pictureTimeoutMs", &ADCanvasInfo::pictureTimeoutMs)
         .Field("pictureMaxSide", &ADCanvasInfo::pictureMaxSide);

@@ -37,12 +37,21 @@ public:
     Ref<Text> AdBtnText;
     Ref<Text> AdSourceText;
     Ref<Text> AdTitle;
+    // The card the ad is drawn on and the empty picture area at its top. An ad with nothing but
+    // texts has the area taken away and the card cut to textsOnlyCardHeight (0: left as authored).
+    Ref<SceneObject> AdCard;
+    Ref<SceneObject> AdBanner;
+    float textsOnlyCardHeight = 0;
 
     void OnFirstActivate() override;
 
     void Show(const QvrNaviteAdData& data) override;
     void onCallNativeClose() override;
     void infoNative() override;
+
+private:
+    void FitCard(bool textsOnly);
+    float cardHeight_ = -1; // as authored, read on the first fit
 };
 
 } // namespace ps::game

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
 #include "game/economy/GetCoinsPanel.h"
 #include "game/economy/GunShopPanel.h"
@@ -59,6 +60,39 @@ TEST_F(GunShopTest, PistolIsOwnedAtTheFirstOpening) {
     EXPECT_TRUE(Active(shop->buyBtn));
     EXPECT_TRUE(Active(shop->gunsItems[1]));
     EXPECT_FALSE(Active(shop->gunsItems[0]));
+}
+
+TEST_F(GunShopTest, OwnedIsCentredWhereThePriceAndTheBuyButtonSit) {
+    GunShopPanel* shop = Shop();
+    ASSERT_NE(shop, nullptr);
+    // Screen box (left, right, middle y) of a part of the panel, once laid out.
+    struct Box {
+        float left, right, y;
+    };
+    const auto box = [&](const auto& ref) {
+        Vec2 c[4];
+        ref->gameObject()->template GetComponent<LayoutRect>()->GetScreenCorners(c);
+        return Box{c[0].x, c[2].x, (c[0].y + c[2].y) / 2};
+    };
+    Step(1.5f); // the panel has finished opening
+    shop->GetGun(1); // for sale: the price left of the button
+    Step(kFrame);
+    const Box price = box(shop->GunPrice), buy = box(shop->buyBtn);
+    ASSERT_LT(price.left, buy.left);
+    struct Case {
+        int gun;
+        bool owned;
+    };
+    for (const Case c : {Case{0, true}, Case{1, false}, Case{0, true}}) {
+        shop->GetGun(c.gun);
+        Step(kFrame);
+        const Box got = box(shop->GunPrice);
+        const Box want = c.owned ? Box{price.left, buy.right, buy.y} : price;
+        EXPECT_NEAR(got.left, want.left, 1) << c.gun;
+        EXPECT_NEAR(got.right, want.right, 1) << c.gun;
+        EXPECT_NEAR(got.y, want.y, 1) << c.gun;
+        EXPECT_EQ(Price(shop), c.owned ? "Owned" : "800 Coins");
+    }
 }
 
 TEST_F(GunShopTest, ChineseTexts) {

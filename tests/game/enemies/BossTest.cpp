@@ -1,7 +1,9 @@
 // The boss: hurt only while it charges, its hit points and reward by level, the jump attack's
 // reach, its health bar in view, and a corpse that outlives the deactivated boss.
 #include "engine/content/Resources.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/LayoutRect.h"
 #include "game/enemies/AIBigBoss.h"
 #include "game/state/BrawnManager.h"
 #include "tests/game/enemies/EnemyFixture.h"
@@ -113,6 +115,35 @@ TEST_F(BossTest, TheHealthBarShowsOnlyInFrontOfTheCameraAndNearerThan40) {
     b->damage(b->hpp / 2);
     Tick();
     EXPECT_NEAR(b->hBar->transform().GetChild(0)->localScale().x, 0.5f, 0.01f);
+}
+
+TEST_F(BossTest, UpCloseTheHealthBarStopsGrowingAndKeepsBelowTheScreenTop) {
+    BuildLevel();
+    AIBigBoss* b = MakeBoss({0, 0, 20}, true);
+    ASSERT_NE(b, nullptr);
+    b->agent->SetEnabled(false);
+    struct Case {
+        float z;     // the boss's distance ahead of the camera
+        float scale; // of the bar: 10 / depth, at most its authored size
+    };
+    for (const Case& c : {Case{1.5f, 1}, Case{4, 1}, Case{9, 1}, Case{10, 1}, Case{20, 0.5f}, Case{30, 1 / 3.f}}) {
+        b->transform().SetPosition({0, 0, c.z});
+        Tick();
+        ASSERT_TRUE(b->hBar);
+        ASSERT_TRUE(b->hBar->activeSelf()) << c.z;
+        EXPECT_NEAR(b->hBar->transform().localScale().x, c.scale, 1e-3f) << c.z;
+        // Bar and caption are on screen (y down: the top edge is 0) and the bar stays over the
+        // boss, on the screen's vertical middle line.
+        for (int i = -1; i < b->hBar->transform().childCount(); ++i) {
+            SceneObject* o = i < 0 ? b->hBar.Get() : b->hBar->transform().GetChild(i)->gameObject();
+            LayoutRect* r = o->GetComponent<LayoutRect>();
+            ASSERT_NE(r, nullptr);
+            Vec2 corners[4];
+            r->GetScreenCorners(corners);
+            for (const Vec2& p : corners) EXPECT_GE(p.y, 0) << c.z << " " << o->name();
+        }
+        EXPECT_NEAR(b->hBar->transform().position().x, Screen::width() / 2.f, 1) << c.z;
+    }
 }
 
 TEST_F(BossTest, ItLaughsAndChargesAPlayerItSees) {

@@ -111,6 +111,41 @@ TEST_F(NativeAdTest, EachCreativeTypeShowsItsGroupStartsItsDownloadsAndReports) 
     }
 }
 
+TEST_F(NativeAdTest, AnAdOfTextsOnlyHasNoEmptyPictureAreaAndItsCardStillHoldsTheTexts) {
+    ASSERT_TRUE(view->AdCard && view->AdBanner);
+    LayoutRect* card = view->AdCard->GetComponent<LayoutRect>();
+    const float full = card->sizeDelta.y;
+    ASSERT_GT(full, view->textsOnlyCardHeight);
+    struct Case {
+        int type;
+        size_t pictures;
+        bool textsOnly;
+    };
+    // One after another in the same view: a picture ad after a texts-only one gets its area back.
+    for (const Case& c : std::vector<Case>{{5, 0, true}, {2, 1, false}, {105, 1, true}, {42, 0, true}, {7, 0, false},
+                                           {5, 0, true}, {8, 3, false}}) {
+        SCOPED_TRACE("creativeType " + std::to_string(c.type));
+        host.ClearSent();
+        Send(Ad(c.type, std::vector<std::string>(c.pictures, kNowhere)));
+        world.Frame(1 / 60.f);
+        ASSERT_TRUE(Active(view->NativeAd.Get()));
+        EXPECT_EQ(Active(view->AdBanner.Get()), !c.textsOnly);
+        EXPECT_EQ(card->sizeDelta.y, c.textsOnly ? view->textsOnlyCardHeight : full);
+        EXPECT_EQ(host.Sent(), (std::vector<Cmd>{{"reportAdShow", "ad-1"}}));
+        // The texts and the action button stay on the card (the close area goes where the record puts it).
+        Vec2 k[4];
+        card->GetScreenCorners(k);
+        for (SceneObject* o : {view->AdTextGroup.Get(), view->AdBtn.Get()}) {
+            Vec2 p[4];
+            o->GetComponent<LayoutRect>()->GetScreenCorners(p);
+            EXPECT_GE(p[0].x, k[0].x) << o->name();
+            EXPECT_LE(p[2].x, k[2].x) << o->name();
+            EXPECT_LE(p[0].y, k[0].y) << o->name(); // y down: the lower-left corner has the larger y
+            EXPECT_GE(p[2].y, k[2].y) << o->name();
+        }
+    }
+}
+
 TEST_F(NativeAdTest, TheCloseAreaTakesTheRecordsSizePlaceAndTestColour) {
     Send(Ad(5, {}));
     LayoutRect* area = view->AdCloseBtn->GetComponent<LayoutRect>();
