@@ -46,7 +46,8 @@ void GLRenderer::Render(World& world, const UiDrawList& ui) {
     // The first frame builds only the programs it draws with, so that it comes soon; each frame
     // after it builds one more until all are, so the first shot's smoke or the first point-lit
     // room later on does not stall a frame of play on a compile.
-    if (frames_++ > 0 && !warm_) warm_ = !world_->BuildNext(stats_) && !effects_->BuildNext(stats_);
+    if (drewFirst_ && !warm_) warm_ = !world_->BuildNext(stats_) && !effects_->BuildNext(stats_);
+    drewFirst_ = true;
     const int fbW = width_, fbH = height_;
     const float screenW = float(Screen::width()), screenH = float(Screen::height());
     const float sx = float(fbW) / screenW, sy = float(fbH) / screenH;

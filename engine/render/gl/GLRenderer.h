@@ -36,8 +36,8 @@ private:
     std::unique_ptr<GlEffectsPass> effects_;
     std::unique_ptr<GlUiPass> ui_;
     bool ready_ = false;
-    long frames_ = 0;
-    bool warm_ = false; // every program is built
+    bool drewFirst_ = false; // a frame has been drawn
+    bool warm_ = false;      // every program is built
 };
 
 } // namespace ps

@@ -60,7 +60,6 @@ TEST_F(StepProbeTest, AHitOnAMovingBodyIsNotKept) {
     }
 }
 
-
 // Walks a body at a target that moves each frame, stepping when the corridor says free and
 // checking each answer against a fresh sweep of the body's own size.
 TEST_F(StepProbeTest, TheApproachCorridorAgreesWithAFreshSweep) {
